@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace devdata {
+
+/// Why a store could not do what it was asked for, as one sentence for the user.
+class StoreError : public std::runtime_error
+{
+public:
+    explicit StoreError(const QString &text);
+    QString text() const;
+};
+
+/// An open database. It is SQLite when \a url is a file name or ":memory:", PostgreSQL when it is
+/// `postgres://user:password@host:port/database`.
+///
+/// The statements of this library are the same for both; what must differ is asked of the connection.
+class Connection
+{
+public:
+    /// Throws StoreError when the database cannot be opened.
+    explicit Connection(const QString &url);
+    ~Connection();
+
+    QSqlDatabase &database() { return m_database; }
+    /// How the database is called in messages; never with a password.
+    QString displayName() const { return m_displayName; }
+
+    /// Runs statements that give no rows.
+    void execute(const QString &sql);
+    /// Names of the tables that the database holds.
+    QStringList tableNames();
+    /// What follows the columns of a table that is its own primary key index, where that exists.
+    QString clusteredTable() const;
+    /// Trades safety against power failure for speed, until the connection ends. For stores that can be
+    /// refilled.
+    void relaxForBulkWork();
+
+private:
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    bool isSqlite() const;
+    void openSqlite(const QString &path);
+    void openPostgres(const QString &url);
+
+    QString m_connectionName;
+    QString m_displayName;
+    QSqlDatabase m_database;
+};
+
+/// A statement with its values and rows. Values are bound in the order of the question marks, columns are
+/// read by name. Every failure throws StoreError.
+class Query
+{
+public:
+    Query(Connection &connection, const QString &sql);
+
+    template <typename... Values>
+    Query &run(const Values &...values)
+    {
+        (bind(values), ...);
+        return start();
+    }
+
+    Query &bind(const QVariant &value);
+    template <typename Value>
+    Query &bindAll(const std::vector<Value> &values)
+    {
+        for (const Value &value : values)
+            bind(value);
+        return *this;
+    }
+    Query &start();
+
+    bool next();
+    int integer(const char *column) const;
+    qint64 number(const char *column) const;
+    QString text(const char *column) const;
+    bool isNull(const char *column) const;
+
+private:
+    QVariant value(const char *column) const;
+
+    QSqlQuery m_query;
+    QStringList m_columns;
+    int m_bound = 0;
+};
+
+/// "?, ?, ?" for \a count values.
+QString placeholders(size_t count);
+
+/// A transaction that is taken back unless it was committed.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    void commit();
+
+private:
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    Connection &m_connection;
+    bool m_open = true;
+};
+
+/// Inserts many rows with few statements. Rows wait until a batch is full or `flush` is called.
+class BatchInsert
+{
+public:
+    /// \a conflict is what follows the values, such as "ON CONFLICT (…) DO UPDATE …".
+    BatchInsert(Connection &connection, const QString &table, const QStringList &columns,
+        const QString &conflict = {});
+
+    template <typename... Values>
+    void add(const Values &...values)
+    {
+        (m_values.push_back(QVariant(values)), ...);
+        if (m_values.size() >= rowsInBatch * columnCount())
+            flushFullBatch();
+    }
+    void flush();
+
+private:
+    static constexpr size_t rowsInBatch = 50;
+
+    size_t columnCount() const { return static_cast<size_t>(m_columns.size()); }
+    QString statement(size_t rows) const;
+    void flushFullBatch();
+
+    Connection &m_connection;
+    QString m_table;
+    QStringList m_columns;
+    QString m_conflict;
+    Query m_fullBatch;
+    std::vector<QVariant> m_values;
+};
+
+} // namespace devdata
