@@ -1,4 +1,5 @@
 #include "support/LogCapture.h"
+#include "support/Sandbox.h"
 #include "support/TestMain.h"
 
 #include <devhost/app/DateOfPdf.h>
@@ -13,11 +14,7 @@
 #include <devhost/widgets/HostSettings.h>
 #include <page/BasicChart.h>
 
-#include <QtCore/QProcess>
 #include <QtCore/QSettings>
-#include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlDatabase>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -37,73 +34,6 @@ constexpr const char *smallWorld = "kind,time,source,class,count\n"
                                    "snapshot,2024-05-03T10:00,gate-1,4,20\n"
                                    "snapshot,2024-05-03T10:00,gate-2,2,11\n"
                                    "alarm,2024-05-02T11:00,gate-2,1,100\n";
-
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString complaint;
-
-    QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
-    QStringList complaints() const { return complaint.split(u'\n', Qt::SkipEmptyParts); }
-};
-
-/// Where one test's files are, so that none sees another's or the user's.
-class Sandbox
-{
-public:
-    QString path(const QString &name) const { return m_folder.filePath(name); }
-
-    QString write(const QString &name, const QByteArray &content) const
-    {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write the sandbox");
-        return file.fileName();
-    }
-
-    QByteArray read(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    bool isEmpty() const
-    {
-        return QDir(m_folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-    /// Runs the program here, without a display.
-    Run run(const QStringList &arguments) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name :
-            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("HOME"), m_folder.path());
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(m_folder.path());
-        process.start(QStringLiteral(TALVIX_DEVHOST), arguments);
-        Run run;
-        if (!process.waitForFinished(200'000) || process.exitStatus() != QProcess::NormalExit) {
-            run.complaint = process.errorString() + QString::fromUtf8(process.readAllStandardError());
-            return run;
-        }
-        run.code = process.exitCode();
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.complaint = QString::fromUtf8(process.readAllStandardError());
-        return run;
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
-
-QStringList words(const char *text)
-{
-    return QString::fromUtf8(text).split(u' ', Qt::SkipEmptyParts);
-}
 
 /// The window over a small store, as the program makes it.
 class Host
@@ -215,6 +145,10 @@ private Q_SLOTS:
     void aWrongCommandLineIsOneSentence();
     void helpNamesEveryOption();
     void withoutADisplayTheWindowIsRefused();
+    void aDatabaseThatCannotBeUsedIsOneSentence_data();
+    void aDatabaseThatCannotBeUsedIsOneSentence();
+    void aDatabaseThatMayNotBeUsedIsOneSentence_data();
+    void aDatabaseThatMayNotBeUsedIsOneSentence();
     void anUnusableDatabaseIsLeftAsItWas();
     void aDatabaseOfANewerVersionIsRefused();
     void aMissingImportFileMakesNoDatabase();
@@ -304,6 +238,12 @@ void tst_devhost::aWrongCommandLineIsOneSentence_data()
         "--fail must be a whole number from 0 to 100, not \"99999999999999999999\".");
     row("an unknown language", "--language fr",
         "--language must be one of en, zh_CN, de, x-long, not \"fr\".");
+    row("an option with an empty value", "--database=", "--database needs a value.");
+    row("a value where none belongs", "--generate=all", "Unexpected value after '--generate'.");
+    row("a number of events that is none", "--generate --events many",
+        "--events must be a whole number from 1 to 1000000000, not \"many\".");
+    row("no events at all", "--generate --events 0",
+        "--events must be a whole number from 1 to 1000000000, not \"0\".");
     row("an option twice", "--service 1 --service 2", "--service was given more than once.");
     row("a number of events without making them", "--events 5",
         "--events says how many events --generate makes; it does nothing alone.");
@@ -353,6 +293,75 @@ void tst_devhost::withoutADisplayTheWindowIsRefused()
     QVERIFY(sandbox.isEmpty());
 }
 
+void tst_devhost::aDatabaseThatCannotBeUsedIsOneSentence_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("a folder") << QStringLiteral("folder")
+                              << QStringLiteral("folder is a folder, not a database.");
+    QTest::newRow("a folder that is not there")
+        << QStringLiteral("no/such/a.db")
+        << QStringLiteral("The database no/such/a.db cannot be opened: unable to open database file.");
+    QTest::newRow("a database of another program")
+        << QStringLiteral("recipes.db") << QStringLiteral("recipes.db is a database of another program.");
+    QTest::newRow("a URL without a database")
+        << QStringLiteral("postgres://talvix:guessed@localhost")
+        << QStringLiteral("postgres://talvix@localhost does not name a database; it is written "
+                          "postgres://user:password@host:port/database.");
+    QTest::newRow("a URL that is none") << QStringLiteral("postgres://talvix:guessed@:port/a")
+                                        << QStringLiteral("The URL does not name a database; it is written "
+                                                          "postgres://user:password@host:port/database.");
+}
+
+void tst_devhost::aDatabaseThatCannotBeUsedIsOneSentence()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, sentence);
+    const Sandbox sandbox;
+    QVERIFY(QDir(sandbox.path({})).mkdir(QStringLiteral("folder")));
+    devdata::Connection(sandbox.path(QStringLiteral("recipes.db")))
+        .execute(QStringLiteral("CREATE TABLE recipe (name TEXT)"));
+    const QByteArray before = sandbox.read(QStringLiteral("recipes.db"));
+    const Run run = sandbox.run(words("--generate --no-window --database") + QStringList{database});
+    QCOMPARE(run.code, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.complaint, QStringLiteral("talvix-devhost: %1\n").arg(sentence));
+    QCOMPARE(sandbox.read(QStringLiteral("recipes.db")), before);
+}
+
+void tst_devhost::aDatabaseThatMayNotBeUsedIsOneSentence_data()
+{
+    QTest::addColumn<QFile::Permissions>("permissions");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("not read") << QFile::Permissions()
+                              << QStringLiteral(
+                                     "The database a.db cannot be opened: unable to open database file.");
+    QTest::newRow("not written") << QFile::Permissions(QFile::ReadOwner | QFile::ReadOther)
+                                 << QStringLiteral(
+                                        "The database a.db reports: attempt to write a readonly database.");
+}
+
+void tst_devhost::aDatabaseThatMayNotBeUsedIsOneSentence()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Permissions are others here.");
+#endif
+    QFETCH(QFile::Permissions, permissions);
+    QFETCH(QString, sentence);
+    const Sandbox sandbox;
+    QVERIFY(SqlStore().open(sandbox.path(QStringLiteral("a.db"))));
+    const QByteArray before = sandbox.read(QStringLiteral("a.db"));
+    QVERIFY(QFile::setPermissions(sandbox.path(QStringLiteral("a.db")), permissions));
+    const Run run = sandbox.run(
+        words("--generate --no-window --database a.db --now 2024-05-03T17:20"), sandbox.asOrdinaryUser());
+    QCOMPARE(run.code, 1);
+    QVERIFY2(!run.complaints().isEmpty(), qPrintable(run.complaint));
+    QCOMPARE(run.complaints().constLast(), QStringLiteral("talvix-devhost: ") + sentence);
+    QVERIFY(
+        QFile::setPermissions(sandbox.path(QStringLiteral("a.db")), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(sandbox.read(QStringLiteral("a.db")), before);
+}
+
 void tst_devhost::anUnusableDatabaseIsLeftAsItWas()
 {
     const Sandbox sandbox;
@@ -375,11 +384,7 @@ void tst_devhost::aDatabaseOfANewerVersionIsRefused()
     {
         SqlStore store;
         QVERIFY(store.open(file));
-        QSqlQuery tables(QStringLiteral("SELECT name FROM sqlite_master WHERE sql LIKE '%version INTEGER%'"),
-            store.connection().database());
-        QVERIFY(tables.next());
-        store.connection().execute(
-            QStringLiteral("UPDATE %1 SET version = 1000").arg(tables.value(0).toString()));
+        store.connection().execute(QStringLiteral("UPDATE talvix_schema SET version = 1000"));
     }
     const QByteArray before = sandbox.read(QStringLiteral("newer.db"));
     const Run run = sandbox.run(
@@ -396,7 +401,7 @@ void tst_devhost::aMissingImportFileMakesNoDatabase()
     const Sandbox sandbox;
     const Run run = sandbox.run(words("--database new.db --import nowhere.csv --no-window"));
     QCOMPARE(run.code, 1);
-    QCOMPARE(run.complaint, QStringLiteral("talvix-devhost: There is no file \"nowhere.csv\" to import.\n"));
+    QCOMPARE(run.complaint, QStringLiteral("talvix-devhost: There is no file nowhere.csv.\n"));
     QVERIFY(sandbox.isEmpty());
 }
 

@@ -1,8 +1,8 @@
 #include "Sql.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
-#include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
 
 #include <atomic>
@@ -17,14 +17,28 @@ QString newConnectionName()
     return QStringLiteral("talvix-data-%1").arg(++count);
 }
 
-// The first line alone: PostgreSQL goes on with the statement and its codes.
-StoreError storeError(const QSqlError &error)
+// The first line alone: PostgreSQL goes on with the statement, its codes and advice. What stands before the
+// reason, whom was asked and how bad it is, the sentence tells by itself.
+QString reasonOf(const QSqlError &error)
 {
+    static const QRegularExpression preface(
+        QStringLiteral("^(connection to server .* failed: )?(\\p{Lu}+: )?"));
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     QString reason = text.trimmed().section(QLatin1Char('\n'), 0, 0).simplified();
-    if (reason.startsWith(QLatin1String("ERROR: ")))
-        reason.remove(0, 7);
-    return StoreError(reason);
+    reason.remove(preface);
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    return error.nativeErrorCode() == QLatin1String("5");
+}
+
+QString postgresDriver()
+{
+    return QStringLiteral("QPSQL");
 }
 
 bool isPostgresUrl(const QString &url)
@@ -43,72 +57,157 @@ QString StoreError::text() const
     return QString::fromUtf8(what());
 }
 
+DatabaseError::DatabaseError(const QString &text, const QString &reason)
+    : StoreError(text)
+    , m_reason(reason)
+{ }
+
 Connection::Connection(const QString &url)
-    : m_connectionName(newConnectionName())
+    : m_url(url)
+    , m_connectionName(newConnectionName())
 {
-    try {
-        if (isPostgresUrl(url))
-            openPostgres(url);
-        else
-            openSqlite(url);
-    } catch (...) {
-        m_database = {};
-        QSqlDatabase::removeDatabase(m_connectionName);
-        throw;
-    }
+    open();
 }
 
 Connection::~Connection()
 {
-    m_database.close();
-    m_database = {};
-    QSqlDatabase::removeDatabase(m_connectionName);
+    close();
 }
 
-void Connection::openSqlite(const QString &path)
+void Connection::open()
 {
-    m_displayName = path;
-    if (path.isEmpty())
+    try {
+        if (isPostgresUrl(m_url))
+            openPostgres();
+        else
+            openSqlite();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::openSqlite()
+{
+    m_displayName = m_url;
+    if (m_url.isEmpty())
         throw StoreError(QStringLiteral("The name of the database is empty."));
-    if (QFileInfo(path).isDir())
-        throw StoreError(QStringLiteral("%1 is a folder, not a database.").arg(path));
+    if (QFileInfo(m_url).isDir())
+        throw StoreError(QStringLiteral("%1 is a folder, not a database.").arg(m_url));
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_database.setDatabaseName(path);
+    m_database.setDatabaseName(m_url);
     m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!m_database.open())
-        throw StoreError(QStringLiteral("The database %1 cannot be opened: %2.")
-                             .arg(path, storeError(m_database.lastError()).text()));
+    openDriver();
 }
 
-void Connection::openPostgres(const QString &url)
+void Connection::openPostgres()
 {
-    const QUrl parts(url);
-    m_displayName = parts.toDisplayString(QUrl::RemovePassword);
+    const QUrl parts(m_url);
+    m_displayName = parts.isValid() ? parts.toDisplayString(QUrl::RemovePassword) : QStringLiteral("The URL");
     if (!parts.isValid() || parts.path().size() < 2)
         throw StoreError(QStringLiteral("%1 does not name a database; it is written "
                                         "postgres://user:password@host:port/database.")
                              .arg(m_displayName));
-    m_database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    if (!QSqlDatabase::isDriverAvailable(postgresDriver()))
+        throw StoreError(QStringLiteral("The database %1 cannot be opened: Qt's driver for PostgreSQL is not "
+                                        "installed.")
+                             .arg(m_displayName));
+    m_database = QSqlDatabase::addDatabase(postgresDriver(), m_connectionName);
     m_database.setHostName(parts.host());
     m_database.setPort(parts.port(5432));
     m_database.setUserName(parts.userName());
     m_database.setPassword(parts.password());
     m_database.setDatabaseName(parts.path().mid(1));
+    // Queries block the window, so a server that cannot be reached must not be waited for without end.
+    m_database.setConnectOptions(QStringLiteral("connect_timeout=10;tcp_user_timeout=20000"));
+    openDriver();
+}
+
+void Connection::openDriver()
+{
     if (!m_database.open())
         throw StoreError(QStringLiteral("The database %1 cannot be opened: %2.")
-                             .arg(m_displayName, storeError(m_database.lastError()).text()));
+                             .arg(m_displayName, reasonOf(m_database.lastError())));
+}
+
+// Without its driver a query no longer tries to clear up at a server that is gone.
+void Connection::close()
+{
+    m_inTransaction = false;
+    m_database = {};
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 bool Connection::isSqlite() const
 {
-    return m_database.driverName() == QLatin1String("QSQLITE");
+    return !isPostgresUrl(m_url);
+}
+
+void Connection::attempt(const Step &step)
+{
+    if (!m_database.isOpen())
+        open();
+    QSqlError error = step(m_database);
+    if (error.isValid() && !m_inTransaction && isLost()) {
+        close();
+        open();
+        error = step(m_database);
+    }
+    if (error.isValid())
+        fail(error);
+}
+
+void Connection::fail(const QSqlError &error)
+{
+    // PostgreSQL takes nothing more in a transaction of which a statement failed, and complains of each try.
+    takeBack();
+    const QString reason = reasonOf(error);
+    if (isLost()) {
+        close();
+        throw StoreError(
+            QStringLiteral("The connection to the database %1 was lost: %2.").arg(m_displayName, reason));
+    }
+    if (isSqlite() && isBusy(error))
+        throw StoreError(QStringLiteral("The database %1 is in use by another program.").arg(m_displayName));
+    throw DatabaseError(QStringLiteral("The database %1 reports: %2.").arg(m_displayName, reason), reason);
+}
+
+bool Connection::isLost()
+{
+    return !isSqlite() && !(m_database.isOpen() && QSqlQuery(m_database).exec(QStringLiteral("SELECT 1")));
+}
+
+void Connection::begin()
+{
+    attempt(
+        [](QSqlDatabase &database) { return database.transaction() ? QSqlError() : database.lastError(); });
+    m_inTransaction = true;
+}
+
+void Connection::commit()
+{
+    if (!m_inTransaction)
+        throw StoreError(
+            QStringLiteral("The changes of the database %1 were taken back.").arg(m_displayName));
+    if (!m_database.commit())
+        fail(m_database.lastError());
+    m_inTransaction = false;
+}
+
+void Connection::takeBack()
+{
+    if (m_inTransaction)
+        m_database.rollback();
+    m_inTransaction = false;
 }
 
 void Connection::execute(const QString &sql)
 {
-    QSqlQuery query(m_database);
-    if (!query.exec(sql))
-        throw storeError(query.lastError());
+    attempt([&sql](QSqlDatabase &database) {
+        QSqlQuery query(database);
+        return query.exec(sql) ? QSqlError() : query.lastError();
+    });
 }
 
 QStringList Connection::tableNames()
@@ -149,11 +248,13 @@ void Connection::relaxForBulkWork()
 }
 
 Query::Query(Connection &connection, const QString &sql)
-    : m_query(connection.database())
+    : m_connection(&connection)
 {
-    m_query.setForwardOnly(true);
-    if (!m_query.prepare(sql))
-        throw storeError(m_query.lastError());
+    connection.attempt([&](QSqlDatabase &database) {
+        m_query = QSqlQuery(database);
+        m_query.setForwardOnly(true);
+        return m_query.prepare(sql) ? QSqlError() : m_query.lastError();
+    });
 }
 
 Query &Query::bind(const QVariant &value)
@@ -166,7 +267,7 @@ Query &Query::start()
 {
     m_bound = 0;
     if (!m_query.exec())
-        throw storeError(m_query.lastError());
+        m_connection->fail(m_query.lastError());
     if (m_query.isSelect() && m_columns.isEmpty()) {
         const QSqlRecord record = m_query.record();
         for (int column = 0; column < record.count(); ++column)
@@ -180,7 +281,7 @@ bool Query::next()
     if (m_query.next())
         return true;
     if (m_query.lastError().isValid())
-        throw storeError(m_query.lastError());
+        m_connection->fail(m_query.lastError());
     return false;
 }
 
@@ -215,20 +316,18 @@ QString placeholders(size_t count)
 Transaction::Transaction(Connection &connection)
     : m_connection(connection)
 {
-    if (!m_connection.database().transaction())
-        throw storeError(m_connection.database().lastError());
+    m_connection.begin();
 }
 
 Transaction::~Transaction()
 {
     if (m_open)
-        m_connection.database().rollback();
+        m_connection.takeBack();
 }
 
 void Transaction::commit()
 {
-    if (!m_connection.database().commit())
-        throw storeError(m_connection.database().lastError());
+    m_connection.commit();
     m_open = false;
 }
 

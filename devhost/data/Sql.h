@@ -4,8 +4,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,10 +22,25 @@ public:
     QString text() const;
 };
 
+/// What a database had against a statement.
+class DatabaseError : public StoreError
+{
+public:
+    DatabaseError(const QString &text, const QString &reason);
+    /// The database's own words, without a full stop.
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
 /// An open database. It is SQLite when \a url is a file name or ":memory:", PostgreSQL when it is
 /// `postgres://user:password@host:port/database`.
 ///
 /// The statements of this library are the same for both; what must differ is asked of the connection.
+///
+/// A server may go away and come back: what was being asked then fails, and the next statement outside of a
+/// transaction goes over a new connection.
 class Connection
 {
 public:
@@ -31,7 +48,6 @@ public:
     explicit Connection(const QString &url);
     ~Connection();
 
-    QSqlDatabase &database() { return m_database; }
     /// How the database is called in messages; never with a password.
     QString displayName() const { return m_displayName; }
 
@@ -48,15 +64,32 @@ public:
     void relaxForBulkWork();
 
 private:
+    friend class Query;
+    friend class Transaction;
     Q_DISABLE_COPY_MOVE(Connection)
 
-    bool isSqlite() const;
-    void openSqlite(const QString &path);
-    void openPostgres(const QString &url);
+    using Step = std::function<QSqlError(QSqlDatabase &)>;
 
+    bool isSqlite() const;
+    void open();
+    void openSqlite();
+    void openPostgres();
+    void openDriver();
+    void close();
+    /// Takes a step that changes nothing, or that is part of a transaction.
+    void attempt(const Step &step);
+    /// Ends what a failed statement leaves behind and makes a sentence of it.
+    [[noreturn]] void fail(const QSqlError &error);
+    bool isLost();
+    void begin();
+    void commit();
+    void takeBack();
+
+    QString m_url;
     QString m_connectionName;
     QString m_displayName;
     QSqlDatabase m_database;
+    bool m_inTransaction = false;
 };
 
 /// A statement with its values and rows. Values are bound in the order of the question marks, columns are
@@ -91,6 +124,7 @@ public:
 private:
     QVariant value(const char *column) const;
 
+    Connection *m_connection;
     QSqlQuery m_query;
     QStringList m_columns;
     int m_bound = 0;
@@ -99,7 +133,7 @@ private:
 /// "?, ?, ?" for \a count values.
 QString placeholders(size_t count);
 
-/// A transaction that is taken back unless it was committed.
+/// A transaction that is taken back unless it was committed. A statement that fails takes it back at once.
 class Transaction
 {
 public:
