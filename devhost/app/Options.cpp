@@ -20,7 +20,8 @@ struct Parser
     QCommandLineParser parser;
     QCommandLineOption database{QStringLiteral("database"),
         QStringLiteral("Use this SQLite file, or the PostgreSQL database that a URL such as "
-                       "postgres://user:password@host:5432/name tells. A new one is made and filled."),
+                       "postgres://user:password@host:5432/name tells. A file that is not there is made; "
+                       "what is empty is filled."),
         QStringLiteral("path|url")};
     QCommandLineOption generate{QStringLiteral("generate"),
         QStringLiteral("Make sample events up to the present moment, the same ones each time. "
@@ -29,8 +30,10 @@ struct Parser
         QStringLiteral("With --generate: make about <number> single events, spread over a year."),
         QStringLiteral("number")};
     QCommandLineOption importFile{QStringLiteral("import"),
-        QStringLiteral("Read real events from a CSV file with the columns kind,time,source,class,count. "
-                       "A new database then gets no sample events."),
+        QStringLiteral(
+            "Read real events from a CSV file in UTF-8 with the columns "
+            "kind,time,source,class,count, for example snapshot,2014-03-15T17:00,gate-1,2,42. A wrong "
+            "line stops it, and nothing is kept. A new database then gets no sample events."),
         QStringLiteral("file.csv")};
     QCommandLineOption skipBadLines{QStringLiteral("skip-bad-lines"),
         QStringLiteral("With --import: list the lines that are wrong and keep the others.")};
@@ -81,7 +84,11 @@ struct Parser
             "  talvix-devhost --latency 1500 --fail 20\n"
             "  talvix-devhost --database city.db --import pedestrian-counts.csv --now 2014-03-15T17:00 "
             "--service 8\n"
-            "  talvix-devhost --now 2024-05-03T17:20 --snapshot out"));
+            "  talvix-devhost --now 2024-05-03T17:20 --snapshot out\n"
+            "\n"
+            "The exit code is 0 when all went well, 1 when something could not be done, and 2 for options "
+            "that\n"
+            "are wrong. The reason is one sentence on standard error."));
         for (const QCommandLineOption *option : {&database, &generate, &events, &importFile, &skipBadLines,
                  &language, &service, &latency, &fail, &now, &snapshot, &noWindow, &log, &help, &version}) {
             parser.addOption(*option);
