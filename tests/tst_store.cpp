@@ -249,19 +249,19 @@ private:
     /// Alarms of the root, of a site, of two areas below it and of another site: 1, 2, 4, 8 and 16.
     void addAlarmsOnThreeLevels()
     {
-        store->addAlarms("nvr-100-1", 202405031005, 1);
-        store->addAlarms("nvr-110-1", 202405031005, 2);
-        store->addAlarms("ipc-111-1", 202405031005, 4);
-        store->addAlarms("ipc-121-1", 202405031005, 8);
-        store->addAlarms("nvr-200-1", 202405031005, 16);
+        store->addAlarms("nvr-100-1", "2024-05-03 10:05", 1);
+        store->addAlarms("nvr-110-1", "2024-05-03 10:05", 2);
+        store->addAlarms("ipc-111-1", "2024-05-03 10:05", 4);
+        store->addAlarms("ipc-121-1", "2024-05-03 10:05", 8);
+        store->addAlarms("nvr-200-1", "2024-05-03 10:05", 16);
     }
 
     void addSnapshotsOfTwoChannels()
     {
-        store->addSnapshots("ipc-111-1", 202405010800, 4, {1, 2, 1, 0}, 3);
-        store->addSnapshots("ipc-111-1", 202405010810, 4, {2, 2, 1, 0}, 2);
-        store->addSnapshots("ipc-111-1", 202405010815, 2, {2, 99, 1, 2}, 7);
-        store->addSnapshots("ipc-121-1", 202405030900, 2, {1, 1, 1, 1}, 5);
+        store->addSnapshots("ipc-111-1", "2024-05-01 08:00", 4, {1, 2, 1, 0}, 3);
+        store->addSnapshots("ipc-111-1", "2024-05-01 08:10", 4, {2, 2, 1, 0}, 2);
+        store->addSnapshots("ipc-111-1", "2024-05-01 08:15", 2, {2, 99, 1, 2}, 7);
+        store->addSnapshots("ipc-121-1", "2024-05-03 09:00", 2, {1, 1, 1, 1}, 5);
     }
 
 private Q_SLOTS:
@@ -320,11 +320,11 @@ private Q_SLOTS:
 
     void withoutAnyAlarmThereAreNoBars()
     {
-        store->addAlarms("ipc-111-1", 202405021005, 4);
+        store->addAlarms("ipc-111-1", "2024-05-02 10:05", 4);
         QCOMPARE(alarmBars({1}, all), QStringList());
     }
 
-    void bothEndsOfASpanBelongToIt_data()
+    void bothEndsOfATimeRangeBelongToIt_data()
     {
         QTest::addColumn<int>("timeType");
         QTest::addColumn<QByteArray>("start");
@@ -340,27 +340,27 @@ private Q_SLOTS:
         QTest::newRow("months written as days count whole")
             << int(months) << QByteArray("2024-05-01") << QByteArray("2024-05-01") << QStringList{"11=15"};
     }
-    void bothEndsOfASpanBelongToIt()
+    void bothEndsOfATimeRangeBelongToIt()
     {
         QFETCH(int, timeType);
         QFETCH(QByteArray, start);
         QFETCH(QByteArray, end);
-        store->addAlarms("ipc-111-1", 202405012359, 1);
-        store->addAlarms("ipc-111-1", 202405022300, 2);
-        store->addAlarms("ipc-111-1", 202405030059, 4);
-        store->addAlarms("ipc-111-1", 202405312359, 8);
-        store->addAlarms("ipc-111-1", 202404010000, 16);
-        store->addAlarms("ipc-111-1", 202403312359, 32);
+        store->addAlarms("ipc-111-1", "2024-05-01 23:59", 1);
+        store->addAlarms("ipc-111-1", "2024-05-02 23:00", 2);
+        store->addAlarms("ipc-111-1", "2024-05-03 00:59", 4);
+        store->addAlarms("ipc-111-1", "2024-05-31 23:59", 8);
+        store->addAlarms("ipc-111-1", "2024-04-01 00:00", 16);
+        store->addAlarms("ipc-111-1", "2024-03-31 23:59", 32);
         QTEST(alarmBars({11}, onlyCurrent, descending, timeType, start.constData(), end.constData()),
             "expected");
     }
 
     void aLineHasARowForEachPeriodAndType()
     {
-        store->addAlarms("ipc-111-1", 202405030805, 2, 3);
-        store->addAlarms("ipc-111-1", 202405030855, 1, 3);
-        store->addAlarms("ipc-112-1", 202405030810, 5, 99);
-        store->addAlarms("ipc-111-1", 202405031000, 7, 1);
+        store->addAlarms("ipc-111-1", "2024-05-03 08:05", 2, 3);
+        store->addAlarms("ipc-111-1", "2024-05-03 08:55", 1, 3);
+        store->addAlarms("ipc-112-1", "2024-05-03 08:10", 5, 99);
+        store->addAlarms("ipc-111-1", "2024-05-03 10:00", 7, 1);
         QCOMPARE(alarmLine(11, onlyCurrent, hours, "2024-05-03 07", "2024-05-03 10"),
             (QStringList{"2024-05-03 07 type -1=0", "2024-05-03 08 type 3=3", "2024-05-03 08 type 99=5",
                 "2024-05-03 09 type -1=0", "2024-05-03 10 type 1=7"}));
@@ -368,7 +368,7 @@ private Q_SLOTS:
 
     void aLineRunsOverTheEndsOfMonthsAndYears()
     {
-        store->addAlarms("ipc-111-1", 202312312330, 2);
+        store->addAlarms("ipc-111-1", "2023-12-31 23:30", 2);
         QCOMPARE(alarmLine(1, below, hours, "2023-12-31 22", "2024-01-01 01"),
             (QStringList{"2023-12-31 22 type -1=0", "2023-12-31 23 type 1=2", "2024-01-01 00 type -1=0",
                 "2024-01-01 01 type -1=0"}));
@@ -380,7 +380,7 @@ private Q_SLOTS:
 
     void theHourThatTheClockSkipsCountsLikeAnyOther()
     {
-        store->addAlarms("ipc-111-1", 202403310230, 2);
+        store->addAlarms("ipc-111-1", "2024-03-31 02:30", 2);
         QCOMPARE(alarmLine(11, all, hours, "2024-03-31 01", "2024-03-31 03"),
             (QStringList{"2024-03-31 01 type -1=0", "2024-03-31 02 type 1=2", "2024-03-31 03 type -1=0"}));
     }
@@ -435,9 +435,9 @@ private Q_SLOTS:
 
     void devicesOfOneValueAreSortedByTheirNumber()
     {
-        store->addAlarms("ipc-122-1", 202405031005, 3);
-        store->addAlarms("ipc-111-1", 202405031005, 3);
-        store->addAlarms("ipc-121-1", 202405031005, 3);
+        store->addAlarms("ipc-122-1", "2024-05-03 10:05", 3);
+        store->addAlarms("ipc-111-1", "2024-05-03 10:05", 3);
+        store->addAlarms("ipc-121-1", "2024-05-03 10:05", 3);
         const QStringList expected{"page 1 of 1", "ipc-111-1=3", "ipc-121-1=3", "ipc-122-1=3"};
         QCOMPARE(alarmsOfDevices(10, descending, 1, 10), expected);
         QCOMPARE(alarmsOfDevices(10, ascending, 1, 10), expected);
@@ -445,9 +445,9 @@ private Q_SLOTS:
 
     void theAlarmsOfADeviceAreItsOwn()
     {
-        store->addAlarms("ipc-111-1", 202405030805, 2, 3);
-        store->addAlarms("ipc-111", 202405030905, 4, 5);
-        store->addAlarms("ipc-112-1", 202405030805, 8, 3);
+        store->addAlarms("ipc-111-1", "2024-05-03 08:05", 2, 3);
+        store->addAlarms("ipc-111", "2024-05-03 09:05", 4, 5);
+        store->addAlarms("ipc-112-1", "2024-05-03 08:05", 8, 3);
         auto request =
             inSpan<TalvixGetAlarmStatisticsOfDeviceRequestMessage>(hours, "2024-05-03 08", "2024-05-03 09");
         TalvixGetAlarmStatisticsOfDeviceResponseMessage response;
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
 
         const auto form = [](const char *time, const char *wanted) {
-            return QStringLiteral("The time \"%1\" is not of the form %2.")
+            return QStringLiteral("The time '%1' is not of the form %2.")
                 .arg(QString::fromUtf8(time), QLatin1String(wanted));
         };
         QTest::newRow("no time") << int(hours) << int(all) << QByteArray() << QByteArray("2024-05-03 17")
@@ -499,9 +499,9 @@ private Q_SLOTS:
         QTest::newRow("an unknown sum mode")
             << int(months) << 0 << QByteArray("2024-05") << QByteArray("2024-05")
             << QStringLiteral("The sum mode 0 is unknown.");
-        QTest::newRow("a span of all times")
+        QTest::newRow("a time range of all times")
             << int(hours) << int(all) << QByteArray("0001-01-01 00") << QByteArray("9999-12-31 23")
-            << QStringLiteral("The span from 0001-01-01 00 to 9999-12-31 23 is too long.");
+            << QStringLiteral("The time range from 0001-01-01 00 to 9999-12-31 23 is too long.");
     }
     void aMalformedRequestIsRefusedWithAReason()
     {
@@ -517,7 +517,7 @@ private Q_SLOTS:
             QStringList(QStringLiteral("refused: ") + reason));
     }
 
-    void aSpanThatEndsBeforeItStartsIsEmpty()
+    void aTimeRangeThatEndsBeforeItStartsIsEmpty()
     {
         addAlarmsOnThreeLevels();
         QCOMPARE(alarmBars({1}, all, descending, hours, "2024-05-03 11", "2024-05-03 10"), QStringList());
@@ -537,16 +537,16 @@ private Q_SLOTS:
 
     void countsStopAtTheGreatestNumber()
     {
-        store->addAlarms("ipc-111-1", 202405031005, INT_MAX);
-        store->addAlarms("ipc-111-1", 202405031006, INT_MAX);
+        store->addAlarms("ipc-111-1", "2024-05-03 10:05", INT_MAX);
+        store->addAlarms("ipc-111-1", "2024-05-03 10:06", INT_MAX);
         QCOMPARE(alarmBars({11}, all), QStringList(QStringLiteral("11=%1").arg(INT_MAX)));
     }
 
     void anOrganisationsOnlineFigureIsItsDevicesThatWereOnline()
     {
-        store->addOnline("nvr-110", 202405031030, 60);
-        store->addOnline("ipc-111", 202405031000, 10);
-        store->addOnline("ipc-112", 202405031150, 5);
+        store->addOnline("nvr-110", "2024-05-03 10:30", 60);
+        store->addOnline("ipc-111", "2024-05-03 10:00", 10);
+        store->addOnline("ipc-112", "2024-05-03 11:50", 5);
         auto bar =
             inSpan<TalvixGetOnlineStatisticsOfOrgasRequestMessage>(hours, "2024-05-03 10", "2024-05-03 12");
         bar.setListOrg({10});
@@ -578,9 +578,9 @@ private Q_SLOTS:
 
     void aDevicesOnlineFigureIsItsShareOfTheTimeThatHasPassed()
     {
-        store->addOnline("ipc-111", 202405031600, 60);
-        store->addOnline("ipc-111", 202405031700, 10);
-        store->addOnline("ipc-112", 202405031645, 20);
+        store->addOnline("ipc-111", "2024-05-03 16:00", 60);
+        store->addOnline("ipc-111", "2024-05-03 17:00", 10);
+        store->addOnline("ipc-112", "2024-05-03 16:45", 20);
         QCOMPARE(onlineOfDevices(11, descending, hours, "2024-05-03 16", "2024-05-03 23"),
             (QStringList{"page 1 of 1", "ipc-111=88", "ipc-112=25"}));
         QCOMPARE(onlineLine("ipc-111", hours, "2024-05-03 15", "2024-05-03 23"),
@@ -591,8 +591,8 @@ private Q_SLOTS:
 
     void daysAndMonthsAreSharesToo()
     {
-        store->addOnline("ipc-111", 202405020000, 24 * 60);
-        store->addOnline("ipc-111", 202405010000, 6 * 60);
+        store->addOnline("ipc-111", "2024-05-02 00:00", 24 * 60);
+        store->addOnline("ipc-111", "2024-05-01 00:00", 6 * 60);
         QCOMPARE(onlineLine("ipc-111", days, "2024-04-30", "2024-05-03"),
             (QStringList{"2024-04-30=0", "2024-05-01=25", "2024-05-02=100", "2024-05-03=0"}));
         QCOMPARE(
@@ -601,7 +601,7 @@ private Q_SLOTS:
 
     void aChannelIsOnlineLikeItsDevice()
     {
-        store->addOnline("nvr-110", 202405031600, 30);
+        store->addOnline("nvr-110", "2024-05-03 16:00", 30);
         QCOMPARE(onlineLine("nvr-110-3", hours, "2024-05-03 16", "2024-05-03 16"),
             QStringList("2024-05-03 16=50"));
         QCOMPARE(onlineLine("nobody", hours, "2024-05-03 16", "2024-05-03 16"), QStringList());
@@ -609,7 +609,7 @@ private Q_SLOTS:
 
     void devicesThatWereNeverOnlineAreListed()
     {
-        store->addOnline("ipc-601", 202405031600, 60);
+        store->addOnline("ipc-601", "2024-05-03 16:00", 60);
         QCOMPARE(onlineOfDevices(60, ascending, hours, "2024-05-03 16", "2024-05-03 16"),
             (QStringList{"page 1 of 1", "nvr-600=0", "ipc-602=0", "ipc-601=100"}));
         QCOMPARE(onlineOfDevices(60, descending, hours, "2024-05-03 16", "2024-05-03 16", 2, 2),
@@ -620,7 +620,7 @@ private Q_SLOTS:
 
     void whatHasNotHappenedYetIsNotAsked()
     {
-        store->addOnline("ipc-111", 202405041000, 60);
+        store->addOnline("ipc-111", "2024-05-04 10:00", 60);
         QCOMPARE(onlineOfDevices(11, descending, hours, "2024-05-04 10", "2024-05-04 11"),
             QStringList("page 1 of 0"));
         QCOMPARE(onlineLine("ipc-111", hours, "2024-05-04 10", "2024-05-04 11"), QStringList());
@@ -643,8 +643,8 @@ private Q_SLOTS:
     {
         QFETCH(int, organisation);
         QFETCH(int, orgType);
-        store->addReadings(1003, 202405030810, 0, 1, devdata::noAlarm, 2);
-        store->addReadings(1010, 202405030810, 1, 0, 2, 5);
+        store->addReadings(1003, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 2);
+        store->addReadings(1010, "2024-05-03 08:10", 1, 0, 2, 5);
         auto request = inSpan<TalvixGetTemperatureStatisticsOfGroupsRequestMessage>(
             hours, "2024-05-03 00", "2024-05-03 17");
         request.setPersonGorupIDList({organisation});
@@ -657,10 +657,10 @@ private Q_SLOTS:
 
     void aGroupHasALineAndTwoDistributions()
     {
-        store->addReadings(1003, 202405030810, 0, 1, devdata::noAlarm, 6);
-        store->addReadings(1004, 202405030820, 1, 0, 2, 3);
-        store->addReadings(1004, 202405031020, 3, 0, 0, 1);
-        store->addReadings(1010, 202405030820, 2, 0, 0, 50);
+        store->addReadings(1003, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 6);
+        store->addReadings(1004, "2024-05-03 08:20", 1, 0, 2, 3);
+        store->addReadings(1004, "2024-05-03 10:20", 3, 0, 0, 1);
+        store->addReadings(1010, "2024-05-03 08:20", 2, 0, 0, 50);
         auto drill = inSpan<TalvixGetTemperatureStatisticsOfGroupRequestMessage>(
             hours, "2024-05-03 08", "2024-05-03 10");
         drill.groupId = 2;
@@ -693,10 +693,10 @@ private Q_SLOTS:
 
     void personsComeInPagesAndOnlyWithReadings()
     {
-        store->addReadings(1003, 202405030810, 0, 1, devdata::noAlarm, 2);
-        store->addReadings(1004, 202405030810, 0, 1, devdata::noAlarm, 3);
-        store->addReadings(1010, 202405030810, 0, 1, devdata::noAlarm, 3);
-        store->addReadings(1030, 202405030810, 0, 1, devdata::noAlarm, 9);
+        store->addReadings(1003, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 2);
+        store->addReadings(1004, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 3);
+        store->addReadings(1010, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 3);
+        store->addReadings(1030, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 9);
         auto request = inSpan<TalvixGetTemperatureStatisticsOfPersonsRequestMessage>(
             hours, "2024-05-03 00", "2024-05-03 17");
         request.orgaId = 10;
@@ -719,9 +719,9 @@ private Q_SLOTS:
 
     void aPersonsRowsAreByPeriodAndClass()
     {
-        store->addReadings(1003, 202405030810, 0, 1, devdata::noAlarm, 2);
-        store->addReadings(1003, 202405030850, 3, 1, 2, 1);
-        store->addReadings(1003, 202405031000, 0, 0, devdata::noAlarm, 4);
+        store->addReadings(1003, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 2);
+        store->addReadings(1003, "2024-05-03 08:50", 3, 1, 2, 1);
+        store->addReadings(1003, "2024-05-03 10:00", 0, 0, devdata::noAlarm, 4);
         auto request = inSpan<TalvixGetTemperatureStatisticsOfPersonRequestMessage>(
             hours, "2024-05-03 08", "2024-05-03 10");
         request.personId = 1003;
@@ -737,9 +737,9 @@ private Q_SLOTS:
 
     void deviceGroupsAreDistributedByTemperatureOrMask()
     {
-        store->addReadings(1003, 202405030810, 0, 1, devdata::noAlarm, 2);
-        store->addReadings(1010, 202405030810, 1, 2, 0, 3);
-        store->addReadings(1030, 202405030810, 1, 0, 0, 40);
+        store->addReadings(1003, "2024-05-03 08:10", 0, 1, devdata::noAlarm, 2);
+        store->addReadings(1010, "2024-05-03 08:10", 1, 2, 0, 3);
+        store->addReadings(1030, "2024-05-03 08:10", 1, 0, 0, 40);
         QCOMPARE(readings(1, {10}), (QStringList{"0=2", "1=3"}));
         QCOMPARE(readings(2, {10}), (QStringList{"1=2", "2=3"}));
         QCOMPARE(readings(2, {1}), (QStringList{"0=40", "1=2", "2=3"}));
@@ -751,11 +751,11 @@ private Q_SLOTS:
 
     void handledAlarmsAreByPeriodAndState()
     {
-        store->addReadings(1003, 202405010810, 1, 1, 2, 4);
-        store->addReadings(1003, 202405010910, 0, 1, devdata::noAlarm, 100);
-        store->addReadings(1010, 202405031010, 3, 1, 0, 2);
-        store->addReadings(1010, 202405031010, 3, 1, 1, 1);
-        store->addReadings(1010, 202405031010, 3, 1, 2, 6);
+        store->addReadings(1003, "2024-05-01 08:10", 1, 1, 2, 4);
+        store->addReadings(1003, "2024-05-01 09:10", 0, 1, devdata::noAlarm, 100);
+        store->addReadings(1010, "2024-05-03 10:10", 3, 1, 0, 2);
+        store->addReadings(1010, "2024-05-03 10:10", 3, 1, 1, 1);
+        store->addReadings(1010, "2024-05-03 10:10", 3, 1, 2, 6);
         QCOMPARE(handled(days, "2024-05-01", "2024-05-03", {10}),
             (QStringList{"2024-05-01 state 2=4", "2024-05-02 state 0=0", "2024-05-03 state 0=2",
                 "2024-05-03 state 1=1", "2024-05-03 state 2=6"}));
@@ -772,7 +772,7 @@ private Q_SLOTS:
     void channelsAreSampledByPeriod()
     {
         addSnapshotsOfTwoChannels();
-        store->addSnapshots("ipc-111-1", 202405030900, 4, {1, 1, 1, 0}, 1);
+        store->addSnapshots("ipc-111-1", "2024-05-03 09:00", 4, {1, 1, 1, 0}, 1);
         auto request = inSpan<TalvixGetSnapSamplesRequestMessage>(days, "2024-05-01", "2024-05-03");
         TalvixGetSnapSamplesResponseMessage response;
         QVERIFY(store->service.getSnapSamplesResource(request, response));
@@ -956,14 +956,14 @@ private Q_SLOTS:
     {
         SqlKrxClient client(store->store);
         QSignalSpy spy(&client, &KrxClient::signalOrgaInfoChanged);
-        QVERIFY(client.reload());
+        client.reload();
         QCOMPARE(spy.count(), 0);
         store->store.connection().execute(
             QStringLiteral("INSERT INTO organisation (id, parent_id, name) VALUES (70, 1, 'Museum')"));
         store->store.connection().execute(
             QStringLiteral("UPDATE organisation SET name = 'Port' WHERE id = 30"));
         store->store.connection().execute(QStringLiteral("DELETE FROM organisation WHERE id = 60"));
-        QVERIFY(client.reload());
+        client.reload();
         QStringList changes;
         for (const QList<QVariant> &change : std::as_const(spy))
             changes += QStringLiteral("%1 %2")
@@ -977,20 +977,19 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("figures.db"));
-        QString error;
         {
             SqlStore first;
-            QVERIFY2(first.open(path, &error), qUtf8Printable(error));
+            first.open(path);
             QVERIFY(first.isEmpty());
             devdata::Transaction transaction(first.connection());
-            const devdata::Places places(first.connection());
+            const devdata::Hierarchy places(first.connection());
             devdata::EventWriter writer(first.connection(), places);
-            writer.add(devdata::AlarmEvent{202405031000, 1, 1, 3});
+            writer.add(devdata::AlarmEvent{minute("2024-05-03 10:00"), 1, 1, 3});
             writer.flush();
             transaction.commit();
         }
         SqlStore second;
-        QVERIFY2(second.open(path, &error), qUtf8Printable(error));
+        second.open(path);
         QVERIFY(!second.isEmpty());
         SqlKrxClient client(second);
         QCOMPARE(client.getOrgaList().size(), size_t(25));
@@ -1006,8 +1005,7 @@ private Q_SLOTS:
             QVERIFY(!old.tableNames().contains(QStringLiteral("imported_file")));
         }
         SqlStore opened;
-        QString error;
-        QVERIFY2(opened.open(path, &error), qUtf8Printable(error));
+        opened.open(path);
         QVERIFY(opened.connection().tableNames().contains(QStringLiteral("imported_file")));
     }
 
@@ -1024,7 +1022,7 @@ private Q_SLOTS:
             << QStringLiteral("The database %1 has version 1000, but this program knows only up to 2.");
         QTest::newRow("a schema without a version")
             << QStringLiteral("CREATE TABLE talvix_schema (version INTEGER NOT NULL)") << QByteArray()
-            << QStringLiteral("The database %1 does not tell its version.");
+            << QStringLiteral("The database %1 does not state its version.");
         QTest::newRow("a database of another program")
             << QStringLiteral("CREATE TABLE recipe (name TEXT)") << QByteArray()
             << QStringLiteral("%1 is a database of another program.");
@@ -1051,9 +1049,7 @@ private Q_SLOTS:
         file.seek(0);
         const QByteArray before = file.readAll();
         SqlStore refused;
-        QString error;
-        QVERIFY(!refused.open(path, &error));
-        QCOMPARE(error, reason.arg(path));
+        QCOMPARE(failureOf([&] { refused.open(path); }), reason.arg(path));
         QVERIFY(!refused.isOpen());
         file.seek(0);
         QCOMPARE(file.readAll(), before);
@@ -1063,17 +1059,14 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         SqlStore refused;
-        QString error;
-        QVERIFY(!refused.open(folder.path(), &error));
-        QCOMPARE(error, QStringLiteral("%1 is a folder, not a database.").arg(folder.path()));
-        QVERIFY(!refused.open(QString(), &error));
-        QCOMPARE(error, QStringLiteral("The name of the database is empty."));
+        const auto refusal = [&refused](const QString &url) { return failureOf([&] { refused.open(url); }); };
+        QCOMPARE(
+            refusal(folder.path()), QStringLiteral("%1 is a folder, not a database.").arg(folder.path()));
+        QCOMPARE(refusal({}), QStringLiteral("The name of the database is empty."));
         const QString nowhere = folder.filePath(QStringLiteral("no/such/figures.db"));
-        QVERIFY(!refused.open(nowhere, &error));
-        QCOMPARE(error,
+        QCOMPARE(refusal(nowhere),
             QStringLiteral("The database %1 cannot be opened: unable to open database file.").arg(nowhere));
-        QVERIFY(!refused.open(QStringLiteral("postgres://user:secret@localhost"), &error));
-        QCOMPARE(error,
+        QCOMPARE(refusal(QStringLiteral("postgres://user:secret@localhost")),
             QStringLiteral("postgres://user@localhost does not name a database; it is written "
                            "postgres://user:password@host:port/database."));
         QVERIFY(!refused.isOpen());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Periods.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -11,11 +13,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace devdata {
 
-/// Why a store could not do what it was asked for, as one sentence for the user.
+/// An error of a store; its text is one sentence for the user.
 class StoreError : public std::runtime_error
 {
 public:
@@ -23,25 +26,13 @@ public:
     QString text() const;
 };
 
-/// What a database had against a statement.
-class DatabaseError : public StoreError
-{
-public:
-    DatabaseError(const QString &text, const QString &reason);
-    /// The database's own words, without a full stop.
-    QString reason() const { return m_reason; }
-
-private:
-    QString m_reason;
-};
-
 /// An open database. It is SQLite when \a url is a file name or ":memory:", PostgreSQL when it is
 /// `postgres://user:password@host:port/database`.
 ///
-/// The statements of this library are the same for both; what must differ is asked of the connection.
+/// The statements of this library are the same for both; the connection knows what must differ.
 ///
-/// A server may go away and come back: what was being asked then fails, and the next statement outside of a
-/// transaction goes over a new connection.
+/// A server may go away and come back: the statement that is being executed then fails, and the next one
+/// outside of a transaction uses a new connection.
 class Connection
 {
 public:
@@ -49,23 +40,26 @@ public:
     explicit Connection(const QString &url);
     ~Connection();
 
-    /// How the database is called in messages; never with a password.
+    /// The name of the database in messages, without a password.
     QString displayName() const { return m_displayName; }
 
-    /// Runs statements that give no rows.
+    /// Executes a statement that gives no rows.
     void execute(const QString &sql);
     /// Names of the tables that the database holds.
     QStringList tableNames();
-    /// What follows the columns of a table that is its own primary key index, where that exists.
+    /// What follows the columns of a table that is stored in the index of its primary key, where that exists.
     QString clusteredTable() const;
-    /// Chooses what suits figures, until the connection ends.
+    /// Keeps every other program from changing a table until the transaction ends. SQLite needs no such lock:
+    /// it has only one transaction at a time.
+    void lockTable(const QString &name);
+    /// Sets what suits statistics, until the connection ends.
     void tune();
     /// Trades safety against power failure for speed, until the connection ends. For stores that can be
     /// refilled.
     void relaxForBulkWork();
 
 private:
-    friend class Query;
+    friend class Statement;
     friend class Transaction;
     Q_DISABLE_COPY_MOVE(Connection)
 
@@ -77,14 +71,14 @@ private:
     void openPostgres();
     void openDriver();
     void close();
-    /// Takes a step that changes nothing, or that is part of a transaction.
+    /// Takes a step that changes nothing or is part of a transaction, if need be over a new connection.
     void attempt(const Step &step);
-    /// Ends what a failed statement leaves behind and makes a sentence of it.
+    /// Rolls back and throws.
     [[noreturn]] void fail(const QSqlError &error);
     bool isLost();
     void begin();
     void commit();
-    void takeBack();
+    void rollback();
 
     QString m_url;
     QString m_connectionName;
@@ -95,34 +89,50 @@ private:
 
 /// A statement with its values and rows. Values are bound in the order of the question marks, columns are
 /// read by name. Every failure throws StoreError.
-class Query
+class Statement
 {
 public:
-    Query(Connection &connection, const QString &sql);
+    Statement(Connection &connection, const QString &sql);
 
+    /// Binds \a values and executes the statement. A list takes a question mark for each of its values, a
+    /// time range two.
     template <typename... Values>
-    Query &run(const Values &...values)
+    Statement &execute(const Values &...values)
     {
         (bind(values), ...);
-        return start();
+        return executeBound();
     }
 
-    Query &bind(const QVariant &value);
-    template <typename Value>
-    Query &bindAll(const std::vector<Value> &values)
-    {
-        for (const Value &value : values)
-            bind(value);
-        return *this;
-    }
-    Query &start();
-
-    bool next();
+    [[nodiscard]] bool next();
     int integer(const char *column) const;
     qint64 number(const char *column) const;
     QString text(const char *column) const;
+    /// The number that is the only value of the result.
+    qint64 single();
 
 private:
+    template <typename Value>
+    void bind(const Value &value)
+    {
+        if constexpr (std::is_enum_v<Value>)
+            bindValue(static_cast<int>(value));
+        else
+            bindValue(value);
+    }
+    template <typename Value>
+    void bind(const std::vector<Value> &values)
+    {
+        for (const Value &value : values)
+            bind(value);
+    }
+    void bind(Minute minute) { bindValue(minute.stored()); }
+    void bind(const TimeRange &range)
+    {
+        bindValue(range.first.stored());
+        bindValue(range.last.stored());
+    }
+    void bindValue(const QVariant &value) { m_query.bindValue(m_bound++, value); }
+    Statement &executeBound();
     QVariant value(const char *column) const;
 
     Connection *m_connection;
@@ -134,7 +144,8 @@ private:
 /// "?, ?, ?" for \a count values.
 QString placeholders(size_t count);
 
-/// A transaction that is taken back unless it was committed. A statement that fails takes it back at once.
+/// A transaction that changes something. It is rolled back unless it was committed; a statement that fails
+/// rolls it back at once.
 class Transaction
 {
 public:
@@ -152,13 +163,13 @@ private:
 /// Inserts many rows of whole numbers with few statements. Rows wait until a batch is full or `flush` is
 /// called.
 ///
-/// The numbers are written into the statements: for as many of them, binding takes longer than the insertion.
+/// The numbers are written into the statements, as binding so many of them takes longer than inserting them.
 class BatchInsert
 {
 public:
     /// \a conflict is what follows the values, such as "ON CONFLICT (…) DO UPDATE …".
-    BatchInsert(Connection &connection, const QString &table, const QStringList &columns,
-        const QString &conflict = {});
+    BatchInsert(
+        Connection &connection, const QString &table, const QString &columns, const QString &conflict = {});
 
     template <typename... Values>
     void add(const Values &...values)
@@ -175,7 +186,9 @@ private:
     static constexpr int rowsInBatch = 200;
 
     void append(qint64 value);
-    /// Nothing is NULL.
+    void append(Minute minute) { append(minute.stored()); }
+    void append(const Period &period) { append(period.stored()); }
+    /// No number is NULL.
     void append(const std::optional<int> &value);
 
     Connection &m_connection;

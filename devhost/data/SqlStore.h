@@ -9,17 +9,18 @@
 #include <functional>
 #include <memory>
 
-/// The figures of the development host: a database of organisations, devices, persons and of events in time.
+/// The database of the development host: organisations, devices and persons, their events and the counts of
+/// those.
 ///
 ///     SqlStore store;
-///     QString error;
-///     if (!store.open(path, &error) || (store.isEmpty() && !store.fill(&error)))
-///         …
+///     store.open(path);
+///     if (store.isEmpty())
+///         store.fill();
 ///     SqlKrxClient client(store);
 ///     SqlStatisticsManager manager(store);
 ///
-/// Operations that change the store do so wholly or not at all. Those that return bool set \a error to a
-/// sentence for the user when they return false; \a error may be null.
+/// Every operation throws StoreError when the database refuses it. Those that change the store do so wholly
+/// or not at all.
 class SqlStore
 {
 public:
@@ -31,10 +32,10 @@ public:
     /// Opens \a url: a file name, ":memory:" or `postgres://user:password@host:port/database`. A new database
     /// gets its tables and the sample world; one of an older version is brought up to date. One that belongs
     /// to another program or was made by a newer version of this one is refused and not touched.
-    bool open(const QString &url, QString *error = nullptr);
-    bool isOpen() const { return m_connection != nullptr; }
+    void open(const QString &url);
+    [[nodiscard]] bool isOpen() const { return m_connection != nullptr; }
     /// Whether there are no events yet.
-    bool isEmpty();
+    [[nodiscard]] bool isEmpty();
 
     /// The present moment, which sample events do not pass and against which online times are measured.
     /// Without a function it is the computer's clock.
@@ -42,24 +43,23 @@ public:
     QDateTime presentMoment() const;
 
     /// Makes sample events up to the present moment: half a year in a few hours of each day, then five weeks
-    /// hour by hour.
-    bool fill(QString *error = nullptr, const Progress &progress = {});
+    /// hour by hour. Nothing happens when there are some already.
+    void fill(const Progress &progress = {});
     /// Makes sample events as \a options say.
-    bool generate(
-        const devdata::SampleOptions &options, QString *error = nullptr, const Progress &progress = {});
+    void generate(const devdata::SampleOptions &options, const Progress &progress = {});
     /// Continues the sample events from where they end to the present moment. Nothing happens when there are
     /// none.
-    bool topUp(QString *error = nullptr, const Progress &progress = {});
+    void topUp(const Progress &progress = {});
     /// Makes about \a events single events, spread over the \a days before the present moment. For measuring.
-    bool fillForMeasuring(qint64 events, int days, QString *error = nullptr, const Progress &progress = {});
+    void fillForMeasuring(qint64 events, int days, const Progress &progress = {});
 
     /// Whether there are sample events, which `topUp` continues.
-    bool hasSamples();
+    [[nodiscard]] bool hasSamples();
 
-    /// Reads a file of events, as told at `devdata::importCsv`. What it leaves out and adds goes to \a
-    /// report, which may be null. A client over this store must then be told to `reload`.
-    bool importFile(const QString &fileName, const devdata::ImportOptions &options,
-        devdata::ImportReport *report = nullptr, QString *error = nullptr, const Progress &progress = {});
+    /// Reads a file of events, as described at `devdata::importCsv`. A client over this store must then
+    /// `reload`.
+    devdata::ImportReport importFile(
+        const QString &fileName, const devdata::ImportOptions &options = {}, const Progress &progress = {});
 
     /// The open database; throws StoreError when there is none.
     devdata::Connection &connection();
@@ -68,8 +68,8 @@ private:
     Q_DISABLE_COPY_MOVE(SqlStore)
 
     template <typename Work>
-    bool attempt(QString *error, const Work &work);
-    void makeEvents(const devdata::SampleOptions &options, const Progress &progress);
+    void changeSamples(const Work &work);
+    void makeSamples(const devdata::SampleOptions &options, const Progress &progress);
 
     std::unique_ptr<devdata::Connection> m_connection;
     std::function<QDateTime()> m_presentMoment;
