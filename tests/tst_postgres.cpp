@@ -2,6 +2,7 @@
 #include "support/EventStore.h"
 #include "support/LogCapture.h"
 #include "support/ProbePage.h"
+#include "support/Rows.h"
 #include "support/Sandbox.h"
 
 #include <devhost/client/ClientInstances.h>
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 using namespace devdata;
 
@@ -38,7 +41,7 @@ QByteArray eventsOfCameras()
 
 QString write(const QTemporaryDir &folder, const QByteArray &content)
 {
-    QFile file(folder.filePath(QStringLiteral("events.csv")));
+    QFile file(folder.filePath(u"events.csv"_s));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("The file cannot be written.");
     return file.fileName();
@@ -89,7 +92,7 @@ public:
     {
         Response response;
         const bool answered = (m_service.*operation)(request, response);
-        rows += answered ? QStringLiteral("answered") : QStringLiteral("refused");
+        rows += answered ? u"answered"_s : u"refused"_s;
         rows += m_service.getLastErrorString();
         const QStringList answer = answertext::rowsOf(response);
         rows += answer;
@@ -277,16 +280,15 @@ QStringList worldOf(SqlStore &store)
     QList<NODE> nodes;
     client.organizeOrgaNodes(nodes, client.getOrgaList());
     for (const NODE &node : std::as_const(nodes))
-        rows += QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(node.id)
+        rows += u"%1 %2 %3 %4 %5"_s.arg(node.id)
                     .arg(node.name, node.parentId)
                     .arg(node.level)
                     .arg(node.childCount);
-    Statement sources(store.connection(), QStringLiteral("SELECT uid FROM source ORDER BY id"));
+    Statement sources(store.connection(), u"SELECT uid FROM source ORDER BY id"_s);
     sources.execute();
     while (sources.next()) {
         const std::string uid = sources.text("uid").toStdString();
-        rows += sources.text("uid") + QLatin1Char(' ') + client.getDevNameByChannelID(uid);
+        rows += sources.text("uid") + u' ' + client.getDevNameByChannelID(uid);
         if (const TalvixChannel *channel = client.getChannelByUid(uid))
             rows += answertext::row(
                 channel->get_channel_name(), channel->get_channel_ip(), channel->get_channel_type_id());
@@ -298,12 +300,11 @@ QStringList worldOf(SqlStore &store)
         if (const TalvixAlarmType *type = client.getAlarmTypeByCode(code))
             rows += answertext::row(code, type->get_alarm_type_name());
     Statement persons(store.connection(),
-        QStringLiteral("SELECT p.id, p.name, g.name AS group_name, g.orga_id FROM person p "
-                       "JOIN person_group g ON g.id = p.group_id ORDER BY p.id"));
+        u"SELECT p.id, p.name, g.name AS group_name, g.orga_id FROM person p "
+        "JOIN person_group g ON g.id = p.group_id ORDER BY p.id"_s);
     persons.execute();
     while (persons.next())
-        rows += QStringLiteral("%1 %2 %3 %4")
-                    .arg(persons.integer("id"))
+        rows += u"%1 %2 %3 %4"_s.arg(persons.integer("id"))
                     .arg(persons.text("name"), persons.text("group_name"))
                     .arg(persons.integer("orga_id"));
     return rows;
@@ -348,9 +349,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         SKIP_WITHOUT_DATABASE(Place::Postgres);
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        QLoggingCategory::setFilterRules(u"default.debug=false"_s);
     }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!.*propagateSizeHints)"))); }
+    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!.*propagateSizeHints)"_s)); }
     void cleanup() { server().start(); }
     void cleanupTestCase()
     {
@@ -362,7 +363,7 @@ private Q_SLOTS:
     {
         const TestDatabase database(Place::Postgres);
         Connection connection(database.url());
-        Statement rows(connection, QStringLiteral("SELECT 'b' < 'C' AS letters"));
+        Statement rows(connection, u"SELECT 'b' < 'C' AS letters"_s);
         QVERIFY(rows.execute().next());
         QVERIFY(rows.integer("letters"));
     }
@@ -373,7 +374,7 @@ private Q_SLOTS:
         EventStore postgres(Place::Postgres);
         QCOMPARE(rowCounts(postgres.store), rowCounts(sqlite.store));
         for (EventStore *store : {&sqlite, &postgres}) {
-            Statement version(store->store.connection(), QStringLiteral("SELECT version FROM talvix_schema"));
+            Statement version(store->store.connection(), u"SELECT version FROM talvix_schema"_s);
             QCOMPARE(version.execute().single(), currentSchemaVersion());
         }
     }
@@ -394,26 +395,26 @@ private Q_SLOTS:
         {
             Connection old(database.url());
             migrate(old, 1);
-            QVERIFY(!old.tableNames().contains(QStringLiteral("imported_file")));
+            QVERIFY(!old.tableNames().contains(u"imported_file"_s));
         }
         SqlStore opened;
         opened.open(database.url());
-        QVERIFY(opened.connection().tableNames().contains(QStringLiteral("imported_file")));
+        QVERIFY(opened.connection().tableNames().contains(u"imported_file"_s));
     }
 
     void whatIsNoStoreIsRefusedAndLeftAsItIs_data()
     {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("a newer version")
-            << QStringLiteral("CREATE TABLE talvix_schema (version INTEGER NOT NULL);"
-                              "INSERT INTO talvix_schema VALUES (1000)")
-            << QStringLiteral("The database %1 has version 1000, but this program knows only up to 2.");
-        QTest::newRow("a schema without a version")
-            << QStringLiteral("CREATE TABLE talvix_schema (version INTEGER NOT NULL)")
-            << QStringLiteral("The database %1 does not state its version.");
-        QTest::newRow("a database of another program") << QStringLiteral(
-            "CREATE TABLE recipe (name TEXT)") << QStringLiteral("%1 is a database of another program.");
+        addRows<QString, QString>({"sql", "reason"},
+            {
+                {"a newer version",
+                    "CREATE TABLE talvix_schema (version INTEGER NOT NULL);"
+                    "INSERT INTO talvix_schema VALUES (1000)",
+                    "The database %1 has version 1000, but this program knows only up to 2."},
+                {"a schema without a version", "CREATE TABLE talvix_schema (version INTEGER NOT NULL)",
+                    "The database %1 does not state its version."},
+                {"a database of another program", u"CREATE TABLE recipe (name TEXT)"_s,
+                    "%1 is a database of another program."},
+            });
     }
     void whatIsNoStoreIsRefusedAndLeftAsItIs()
     {
@@ -421,7 +422,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const TestDatabase database(Place::Postgres);
         Connection other(database.url());
-        for (const QString &statement : sql.split(QLatin1Char(';')))
+        for (const QString &statement : sql.split(u';'))
             other.execute(statement);
         const QStringList before = other.tableNames();
         SqlStore refused;
@@ -435,38 +436,35 @@ private Q_SLOTS:
         fillBoth();
         const QStringList world = worldOf(inSqlite->store);
         QVERIFY(world.size() > 250);
-        QVERIFY(world.contains(QStringLiteral("街道-1 街道-1")));
+        QVERIFY(world.contains(u"街道-1 街道-1"_s));
         QCOMPARE(worldOf(inPostgres->store), world);
     }
 
     void everyOperationAnswersTheSameRows_data()
     {
         using Manager = KRXClientStatisticsManager;
-        QTest::addColumn<Questions>("questions");
-        QTest::newRow("alarms of organisations") << ofOrganisations(&Manager::getAlarmStatisticsOfOrgas);
-        QTest::newRow("alarms of an organisation") << ofOrganisation(&Manager::getAlarmStatisticsOfOrga);
-        QTest::newRow("alarms of devices") << inPages(&Manager::getAlarmStatisticsOfDevices);
-        QTest::newRow("alarms of a device") << ofDevice(&Manager::getAlarmStatisticsOfDevice);
-        QTest::newRow("online state of organisations")
-            << ofOrganisations(&Manager::getOnlineStatisticsOfOrgas);
-        QTest::newRow("online state of an organisation")
-            << ofOrganisation(&Manager::getOnlineStatisticsOfOrga);
-        QTest::newRow("online state of devices") << inPages(&Manager::getOnlineStatisticsOfDevices);
-        QTest::newRow("online state of a device") << ofDevice(&Manager::getOnlineStatisticsOfDevice);
-        QTest::newRow("temperatures of groups") << Questions(ofGroups);
-        QTest::newRow("temperatures of a group") << Questions(ofGroup);
-        QTest::newRow("temperatures of persons") << inPages(&Manager::getTemperatureStatisticsOfPersons);
-        QTest::newRow("temperatures of a person") << Questions(ofPerson);
-        QTest::newRow("distribution of groups") << Questions(distributionsOfGroups);
-        QTest::newRow("distribution of device groups") << ofCondition(&Manager::getTemperatureOfDevice);
-        QTest::newRow("handling of temperature alarms")
-            << ofCondition(&Manager::getTempAlarmHandleStatistics);
-        QTest::newRow("snapshots of channels") << Questions(snapshotsOfChannels);
-        QTest::newRow("details of snapshots") << Questions(snapshotDetails);
-        QTest::newRow("snapshots of organisations")
-            << ofOrganisations(&Manager::getTrafficsStatisticsOfOrgas);
-        QTest::newRow("snapshots of an organisation")
-            << ofOrganisation(&Manager::getTrafficsStatisticsOfOrga);
+        addRows<Questions>({"questions"},
+            {
+                {"alarms of organisations", ofOrganisations(&Manager::getAlarmStatisticsOfOrgas)},
+                {"alarms of an organisation", ofOrganisation(&Manager::getAlarmStatisticsOfOrga)},
+                {"alarms of devices", inPages(&Manager::getAlarmStatisticsOfDevices)},
+                {"alarms of a device", ofDevice(&Manager::getAlarmStatisticsOfDevice)},
+                {"online state of organisations", ofOrganisations(&Manager::getOnlineStatisticsOfOrgas)},
+                {"online state of an organisation", ofOrganisation(&Manager::getOnlineStatisticsOfOrga)},
+                {"online state of devices", inPages(&Manager::getOnlineStatisticsOfDevices)},
+                {"online state of a device", ofDevice(&Manager::getOnlineStatisticsOfDevice)},
+                {"temperatures of groups", Questions(ofGroups)},
+                {"temperatures of a group", Questions(ofGroup)},
+                {"temperatures of persons", inPages(&Manager::getTemperatureStatisticsOfPersons)},
+                {"temperatures of a person", Questions(ofPerson)},
+                {"distribution of groups", Questions(distributionsOfGroups)},
+                {"distribution of device groups", ofCondition(&Manager::getTemperatureOfDevice)},
+                {"handling of temperature alarms", ofCondition(&Manager::getTempAlarmHandleStatistics)},
+                {"snapshots of channels", Questions(snapshotsOfChannels)},
+                {"details of snapshots", Questions(snapshotDetails)},
+                {"snapshots of organisations", ofOrganisations(&Manager::getTrafficsStatisticsOfOrgas)},
+                {"snapshots of an organisation", ofOrganisation(&Manager::getTrafficsStatisticsOfOrga)},
+            });
     }
     void everyOperationAnswersTheSameRows()
     {
@@ -486,11 +484,13 @@ private Q_SLOTS:
 
     void aFileIsRefusedWithTheSameWordsAndLeavesNothing_data()
     {
-        QTest::addColumn<QByteArray>("lines");
         const QByteArray good = "online,2024-05-03T08,ipc-111,,40\nsnapshot,2024-05-03T08:00,street-1,2,7\n";
-        QTest::newRow("a wrong line") << good + "nonsense\n";
-        QTest::newRow("minutes that are taken") << good + "online,2024-05-03T08,ipc-111,,30\n";
-        QTest::newRow("no events") << QByteArray("\n");
+        addRows<QByteArray>({"lines"},
+            {
+                {"a wrong line", good + "nonsense\n"},
+                {"minutes that are taken", good + "online,2024-05-03T08,ipc-111,,30\n"},
+                {"no events", "\n"_ba},
+            });
     }
     void aFileIsRefusedWithTheSameWordsAndLeavesNothing()
     {
@@ -510,13 +510,12 @@ private Q_SLOTS:
     {
         EventStore store(Place::Postgres);
         const QStringList before = rowCounts(store.store);
-        const QString failure =
-            QStringLiteral("The database %1 reports: relation \"nowhere\" does not exist.")
-                .arg(store.store.connection().displayName());
+        const QString failure = u"The database %1 reports: relation \"nowhere\" does not exist."_s.arg(
+            store.store.connection().displayName());
         QCOMPARE(failureOf([&] {
             Transaction transaction(store.store.connection());
-            store.store.connection().execute(QStringLiteral("DELETE FROM organisation"));
-            Statement(store.store.connection(), QStringLiteral("SELECT name FROM nowhere")).execute();
+            store.store.connection().execute(u"DELETE FROM organisation"_s);
+            Statement(store.store.connection(), u"SELECT name FROM nowhere"_s).execute();
         }),
             failure);
         QCOMPARE(rowCounts(store.store), before);
@@ -526,8 +525,7 @@ private Q_SLOTS:
     {
         EventStore store(Place::Postgres);
         Transaction transaction(store.store.connection());
-        QVERIFY_THROWS_EXCEPTION(
-            StoreError, store.store.connection().execute(QStringLiteral("SELECT nothing")));
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.store.connection().execute(u"SELECT nothing"_s));
         QVERIFY_THROWS_EXCEPTION(StoreError, transaction.commit());
     }
 
@@ -540,7 +538,7 @@ private Q_SLOTS:
         options.to = minute("2024-05-03 17:00");
         for (EventStore *filled : {&store, &undisturbed})
             filled->store.generate(options);
-        QString failure = QStringLiteral("It never ran.");
+        QString failure = u"It never ran."_s;
         const std::unique_ptr<QThread> other(QThread::create([&] {
             failure = failureOf([&] {
                 SqlStore second;
@@ -550,7 +548,7 @@ private Q_SLOTS:
             });
         }));
         Connection observer(store.database.url());
-        Statement waiting(observer, QStringLiteral("SELECT pid FROM pg_locks WHERE NOT granted"));
+        Statement waiting(observer, u"SELECT pid FROM pg_locks WHERE NOT granted"_s);
         store.store.topUp([&](int, int) {
             other->start();
             QVERIFY(QTest::qWaitFor([&] { return other->isFinished() || waiting.execute().next(); }));
@@ -585,7 +583,7 @@ private Q_SLOTS:
         const QString name = store.store.connection().displayName();
         QVERIFY(!name.contains(PostgresServer::password()));
         const ProbePage::Tip away = {
-            QStringLiteral("TK_GetFailedThe database %1 cannot be opened: Connection refused.").arg(name), 3};
+            u"TK_GetFailedThe database %1 cannot be opened: Connection refused."_s.arg(name), 3};
         page.slotSearch();
         QCOMPARE(page.tips, QList<ProbePage::Tip>{away});
         QCOMPARE(page.part<QLabel>("labelBarChartTitle")->text(), QString());
@@ -616,12 +614,11 @@ private Q_SLOTS:
     void aQueryThatIsCutOffFailsWithAReason()
     {
         EventStore store(Place::Postgres);
-        Statement rows(store.store.connection(), QStringLiteral("SELECT id FROM organisation WHERE id = ?"));
+        Statement rows(store.store.connection(), u"SELECT id FROM organisation WHERE id = ?"_s);
         server().stop();
         QCOMPARE(failureOf([&] { rows.execute(1); }),
-            QStringLiteral("The connection to the database %1 was lost: terminating connection due to "
-                           "administrator command.")
-                .arg(store.store.connection().displayName()));
+            u"The connection to the database %1 was lost: terminating connection due to "
+            "administrator command."_s.arg(store.store.connection().displayName()));
     }
 
     void anImportThatIsCutOffLeavesNothingAndCanBeRepeated()
@@ -634,9 +631,8 @@ private Q_SLOTS:
         EventStore store(Place::Postgres);
         const QStringList before = rowCounts(store.store);
         QCOMPARE(failureOf([&] { store.store.importFile(file, {}, [](int, int) { server().stop(); }); }),
-            QStringLiteral("The connection to the database %1 was lost: terminating connection due to "
-                           "administrator command.")
-                .arg(store.store.connection().displayName()));
+            u"The connection to the database %1 was lost: terminating connection due to "
+            "administrator command."_s.arg(store.store.connection().displayName()));
 
         QVERIFY(server().start());
         QCOMPARE(rowCounts(store.store), before);
@@ -646,68 +642,61 @@ private Q_SLOTS:
 
     void theProgramSaysInOneSentenceWhyItCannotOpen_data()
     {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("reason");
         const QString user = PostgresServer::user();
         const int port = server().port();
-        QTest::newRow("a wrong password")
-            << server().url(QStringLiteral("postgres"), QStringLiteral("guessed"))
-            << QStringLiteral("The database postgres://%1@127.0.0.1:%2/postgres cannot be opened: password "
-                              "authentication failed for user \"%1\".")
-                   .arg(user)
-                   .arg(port);
-        QTest::newRow("an unknown database")
-            << server().url(QStringLiteral("nowhere"))
-            << QStringLiteral("The database postgres://%1@127.0.0.1:%2/nowhere cannot be opened: database "
-                              "\"nowhere\" does not exist.")
-                   .arg(user)
-                   .arg(port);
-        QTest::newRow("a port where nobody listens")
-            << QStringLiteral("postgres://talvix:guessed@127.0.0.1:1/figures")
-            << QStringLiteral("The database postgres://talvix@127.0.0.1:1/figures cannot be opened: "
-                              "Connection refused.");
-        QTest::newRow("no database in the URL")
-            << QStringLiteral("postgres://talvix:guessed@127.0.0.1")
-            << QStringLiteral("postgres://talvix@127.0.0.1 does not name a database; it is written "
-                              "postgres://user:password@host:port/database.");
+        addRows<QString, QString>({"url", "reason"},
+            {
+                {"a wrong password", server().url(u"postgres"_s, u"guessed"_s),
+                    u"The database postgres://%1@127.0.0.1:%2/postgres cannot be opened: password "
+                    "authentication failed for user \"%1\"."_s.arg(user)
+                        .arg(port)},
+                {"an unknown database", server().url(u"nowhere"_s),
+                    u"The database postgres://%1@127.0.0.1:%2/nowhere cannot be opened: database "
+                    "\"nowhere\" does not exist."_s.arg(user)
+                        .arg(port)},
+                {"a port where nobody listens", "postgres://talvix:guessed@127.0.0.1:1/figures",
+                    "The database postgres://talvix@127.0.0.1:1/figures cannot be opened: "
+                    "Connection refused."},
+                {"no database in the URL", "postgres://talvix:guessed@127.0.0.1",
+                    "postgres://talvix@127.0.0.1 does not name a database; it is written "
+                    "postgres://user:password@host:port/database."},
+            });
     }
     void theProgramSaysInOneSentenceWhyItCannotOpen()
     {
         QFETCH(QString, url);
         QFETCH(QString, reason);
         const Sandbox sandbox;
-        const Run run = sandbox.run(
-            {QStringLiteral("--database"), url, QStringLiteral("--generate"), QStringLiteral("--no-window")});
+        const Run run = sandbox.run({u"--database"_s, url, u"--generate"_s, u"--no-window"_s});
         QCOMPARE(run.code, 1);
         QCOMPARE(run.out, QString());
-        QCOMPARE(run.complaint, QStringLiteral("talvix-devhost: %1\n").arg(reason));
+        QCOMPARE(run.complaint, u"talvix-devhost: %1\n"_s.arg(reason));
     }
 
     void theProgramSaysThatAHostIsUnknown()
     {
         const Sandbox sandbox;
-        const Run run = sandbox.run({QStringLiteral("--database"),
-            QStringLiteral("postgres://talvix:guessed@nowhere.invalid/figures"), QStringLiteral("--generate"),
-            QStringLiteral("--no-window")});
+        const Run run = sandbox.run({u"--database"_s, u"postgres://talvix:guessed@nowhere.invalid/figures"_s,
+            u"--generate"_s, u"--no-window"_s});
         QCOMPARE(run.code, 1);
         QCOMPARE(run.complaints().size(), 1);
         // Why a name is unknown is said by the system in its own words.
         QVERIFY2(run.complaint.startsWith(
-                     QStringLiteral("talvix-devhost: The database postgres://talvix@nowhere.invalid/figures "
-                                    "cannot be opened: could not translate host name \"nowhere.invalid\"")),
+                     u"talvix-devhost: The database postgres://talvix@nowhere.invalid/figures "
+                     "cannot be opened: could not translate host name \"nowhere.invalid\""_s),
             qPrintable(run.complaint));
     }
 
     void theProgramImportsIntoPostgres()
     {
         const Sandbox sandbox;
-        sandbox.write(QStringLiteral("e.csv"), eventsOfCameras());
+        sandbox.write(u"e.csv"_s, eventsOfCameras());
         const TestDatabase database(Place::Postgres);
-        const Run run = sandbox.run(QStringList{QStringLiteral("--database"), database.url()}
+        const Run run = sandbox.run(QStringList{u"--database"_s, database.url()}
             + words("--import e.csv --now 2024-05-03T17:20 --service 2 --snapshot out"));
         QVERIFY2(run.code == 0, qPrintable(run.complaint));
-        QCOMPARE(run.lines(),
-            QStringList(QStringLiteral("2 alarms-of-devices: 10 bars, sum 70, out/2-alarms-of-devices.png")));
+        QCOMPARE(
+            run.lines(), QStringList(u"2 alarms-of-devices: 10 bars, sum 70, out/2-alarms-of-devices.png"_s));
     }
 };
 

@@ -1,10 +1,14 @@
 #include "support/EventStore.h"
+#include "support/Rows.h"
 
 #include <devhost/data/Schema.h>
 
 #include <QtTest/QSignalSpy>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::string_literals;
 
 Q_DECLARE_METATYPE(TalvixGroup)
 Q_DECLARE_METATYPE(TalvixOperatorType)
@@ -20,107 +24,95 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-QStringList bars(const std::vector<AlarmStatisticsRecord> &records)
+/// Each of \a items as its \a row of text.
+template <typename Item, typename Row>
+QStringList each(const std::vector<Item> &items, const Row &row)
 {
     QStringList rows;
-    for (const AlarmStatisticsRecord &record : records)
-        rows += QStringLiteral("%1=%2")
-                    .arg(record.uid.empty() ? QString::number(record.orgaId) : text(record.uid))
-                    .arg(record.count);
+    for (const Item &item : items)
+        rows += row(item);
     return rows;
+}
+
+int figure(const AlarmStatisticsRecord &record)
+{
+    return record.count;
+}
+
+int figure(const OnlineStatisticsRecord &record)
+{
+    return record.value;
+}
+
+template <typename Record>
+QStringList bars(const std::vector<Record> &records)
+{
+    return each(records, [](const Record &record) {
+        return u"%1=%2"_s.arg(record.uid.empty() ? QString::number(record.orgaId) : text(record.uid))
+            .arg(figure(record));
+    });
 }
 
 QStringList line(const std::vector<AlarmStatisticsRecord> &records)
 {
-    QStringList rows;
-    for (const AlarmStatisticsRecord &record : records)
-        rows += QStringLiteral("%1 type %2=%3")
-                    .arg(text(record.timeLabel))
-                    .arg(record.alarmType)
-                    .arg(record.count);
-    return rows;
-}
-
-QStringList bars(const std::vector<OnlineStatisticsRecord> &records)
-{
-    QStringList rows;
-    for (const OnlineStatisticsRecord &record : records)
-        rows += QStringLiteral("%1=%2")
-                    .arg(record.uid.empty() ? QString::number(record.orgaId) : text(record.uid))
-                    .arg(record.value);
-    return rows;
+    return each(records, [](const AlarmStatisticsRecord &record) {
+        return u"%1 type %2=%3"_s.arg(text(record.timeLabel)).arg(record.alarmType).arg(record.count);
+    });
 }
 
 QStringList line(const std::vector<OnlineStatisticsRecord> &records)
 {
-    QStringList rows;
-    for (const OnlineStatisticsRecord &record : records)
-        rows += QStringLiteral("%1=%2").arg(text(record.timeLabel)).arg(record.value);
-    return rows;
-}
-
-QStringList rowsOf(const std::vector<TemperatureStatisticsItem> &items)
-{
-    QStringList rows;
-    for (const TemperatureStatisticsItem &item : items)
-        rows += QStringLiteral("%1 %2=%3").arg(item.id).arg(text(item.name)).arg(item.count);
-    return rows;
-}
-
-QStringList rowsOf(const std::vector<TempDistributionItem> &items)
-{
-    QStringList rows;
-    for (const TempDistributionItem &item : items)
-        rows += QStringLiteral("%1=%2").arg(item.code).arg(item.count);
-    return rows;
-}
-
-QStringList rowsOf(const std::vector<TempAlarmHandleItem> &items)
-{
-    QStringList rows;
-    for (const TempAlarmHandleItem &item : items)
-        rows += QStringLiteral("%1 state %2=%3").arg(text(item.time)).arg(item.handleState).arg(item.count);
-    return rows;
+    return each(records, [](const OnlineStatisticsRecord &record) {
+        return u"%1=%2"_s.arg(text(record.timeLabel)).arg(record.value);
+    });
 }
 
 QString counts(const std::vector<SnapTypeCount> &typeCounts)
 {
-    QStringList parts;
-    for (const SnapTypeCount &count : typeCounts)
-        parts += QStringLiteral("%1:%2").arg(count.snapType).arg(count.count);
-    return parts.join(QLatin1Char(' '));
+    return each(typeCounts, [](const SnapTypeCount &count) {
+        return u"%1:%2"_s.arg(count.snapType).arg(count.count);
+    }).join(u' ');
 }
 
-QStringList rowsOf(const std::vector<SnapOrgaItem> &items)
+QString rowOf(const TemperatureStatisticsItem &item)
 {
-    QStringList rows;
-    for (const SnapOrgaItem &item : items)
-        rows += QStringLiteral("%1 %2 %3").arg(item.id).arg(text(item.name), counts(item.typeCounts));
-    return rows;
+    return u"%1 %2=%3"_s.arg(item.id).arg(text(item.name)).arg(item.count);
 }
 
-QStringList rowsOf(const std::vector<SnapTimeSample> &samples)
+QString rowOf(const TempDistributionItem &item)
 {
-    QStringList rows;
-    for (const SnapTimeSample &sample : samples) {
-        QStringList channels;
-        for (const SnapChannelSample &channel : sample.channels)
-            channels += QStringLiteral("%1 %2").arg(text(channel.channelUid), counts(channel.typeCounts));
-        rows += QStringLiteral("%1 [%2]").arg(text(sample.time), channels.join(QStringLiteral(", ")));
-    }
-    return rows;
+    return u"%1=%2"_s.arg(item.code).arg(item.count);
 }
 
-QStringList rowsOf(const std::vector<SnapDetailMajorItem> &items)
+QString rowOf(const TempAlarmHandleItem &item)
 {
-    QStringList rows;
-    for (const SnapDetailMajorItem &item : items) {
-        QStringList minors;
-        for (const SnapDetailMinorCount &minor : item.minors)
-            minors += QStringLiteral("%1:%2").arg(minor.minorType).arg(minor.count);
-        rows += QStringLiteral("%1 [%2]").arg(item.majorType).arg(minors.join(QLatin1Char(' ')));
-    }
-    return rows;
+    return u"%1 state %2=%3"_s.arg(text(item.time)).arg(item.handleState).arg(item.count);
+}
+
+QString rowOf(const SnapOrgaItem &item)
+{
+    return u"%1 %2 %3"_s.arg(item.id).arg(text(item.name), counts(item.typeCounts));
+}
+
+QString rowOf(const SnapTimeSample &sample)
+{
+    const QStringList channels = each(sample.channels, [](const SnapChannelSample &channel) {
+        return u"%1 %2"_s.arg(text(channel.channelUid), counts(channel.typeCounts));
+    });
+    return u"%1 [%2]"_s.arg(text(sample.time), channels.join(u", "_s));
+}
+
+QString rowOf(const SnapDetailMajorItem &item)
+{
+    const QStringList minors = each(item.minors,
+        [](const SnapDetailMinorCount &minor) { return u"%1:%2"_s.arg(minor.minorType).arg(minor.count); });
+    return u"%1 [%2]"_s.arg(item.majorType).arg(minors.join(u' '));
+}
+
+template <typename Item>
+QStringList rowsOf(const std::vector<Item> &items)
+{
+    return each(items, [](const Item &item) { return rowOf(item); });
 }
 
 } // namespace
@@ -132,6 +124,17 @@ class TestStore : public QObject
 private:
     std::unique_ptr<EventStore> store;
 
+    /// The rows that an operation answers, or why it refuses.
+    template <typename Request, typename Response, typename Show>
+    QStringList ask(bool (KRXClientStatisticsManager::*operation)(Request &, Response &), Request &request,
+        const Show &show)
+    {
+        Response response;
+        if (!(store->service.*operation)(request, response))
+            return {u"refused: "_s + store->service.getLastErrorString()};
+        return show(response);
+    }
+
     QStringList alarmBars(const std::vector<int> &organisations, int orgType, int sortType = descending,
         int timeType = hours, const char *start = "2024-05-03 00", const char *end = "2024-05-03 17")
     {
@@ -139,10 +142,8 @@ private:
         request.setListOrg(organisations);
         request.orgType = orgType;
         request.sortType = sortType;
-        TalvixGetAlarmStatisticsOfOrgasResponseMessage response;
-        if (!store->service.getAlarmStatisticsOfOrgas(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return bars(response.records);
+        return ask(&KRXClientStatisticsManager::getAlarmStatisticsOfOrgas, request,
+            [](const auto &response) { return bars(response.records); });
     }
 
     QStringList alarmLine(int organisation, int orgType, int timeType, const char *start, const char *end)
@@ -150,10 +151,8 @@ private:
         auto request = inSpan<TalvixGetAlarmStatisticsOfOrgaRequestMessage>(timeType, start, end);
         request.orgaId = organisation;
         request.orgType = orgType;
-        TalvixGetAlarmStatisticsOfOrgaResponseMessage response;
-        if (!store->service.getAlarmStatisticsOfOrga(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return line(response.records);
+        return ask(&KRXClientStatisticsManager::getAlarmStatisticsOfOrga, request,
+            [](const auto &response) { return line(response.records); });
     }
 
     QStringList alarmsOfDevices(int organisation, int sortType, int pageIndex, int pageSize)
@@ -164,11 +163,11 @@ private:
         request.sortType = sortType;
         request.pageIndex = pageIndex;
         request.pageSize = pageSize;
-        TalvixGetAlarmStatisticsOfDevicesResponseMessage response;
-        if (!store->service.getAlarmStatisticsOfDevices(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return QStringList(QStringLiteral("page %1 of %2").arg(response.curPage).arg(response.totalPage))
-            + bars(response.records);
+        return ask(
+            &KRXClientStatisticsManager::getAlarmStatisticsOfDevices, request, [](const auto &response) {
+                return QStringList(u"page %1 of %2"_s.arg(response.curPage).arg(response.totalPage))
+                    + bars(response.records);
+            });
     }
 
     QStringList onlineOfDevices(int organisation, int sortType, int timeType, const char *start,
@@ -179,21 +178,19 @@ private:
         request.sortType = sortType;
         request.pageIndex = pageIndex;
         request.pageSize = pageSize;
-        TalvixGetOnlineStatisticsOfDevicesResponseMessage response;
-        if (!store->service.getOnlineStatisticsOfDevices(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return QStringList(QStringLiteral("page %1 of %2").arg(response.curPage).arg(response.totalPage))
-            + bars(response.records);
+        return ask(
+            &KRXClientStatisticsManager::getOnlineStatisticsOfDevices, request, [](const auto &response) {
+                return QStringList(u"page %1 of %2"_s.arg(response.curPage).arg(response.totalPage))
+                    + bars(response.records);
+            });
     }
 
     QStringList onlineLine(const char *uid, int timeType, const char *start, const char *end)
     {
         auto request = inSpan<TalvixGetOnlineStatisticsOfDeviceRequestMessage>(timeType, start, end);
         request.setUID(uid);
-        TalvixGetOnlineStatisticsOfDeviceResponseMessage response;
-        if (!store->service.getOnlineStatisticsOfDevice(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return line(response.records);
+        return ask(&KRXClientStatisticsManager::getOnlineStatisticsOfDevice, request,
+            [](const auto &response) { return line(response.records); });
     }
 
     StatisticsQueryOfOrga condition(int queryType, int timeType, const char *start, const char *end,
@@ -213,10 +210,9 @@ private:
         TalvixGetTempStatisticsDistributionOfOrgasRequestMessage request;
         request.setQueryStatisticsOfOrga(
             condition(queryType, hours, "2024-05-03 00", "2024-05-03 17", organisations));
-        TalvixGetTempStatisticsDistributionOfOrgasResponseMessage response;
-        if (!store->service.getTemperatureOfDevice(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return rowsOf(response.byTemperatureList) + rowsOf(response.byMaskList);
+        return ask(&KRXClientStatisticsManager::getTemperatureOfDevice, request, [](const auto &response) {
+            return rowsOf(response.byTemperatureList) + rowsOf(response.byMaskList);
+        });
     }
 
     QStringList handled(
@@ -224,10 +220,8 @@ private:
     {
         TalvixGetTempAlarmHandleStatisticsOfOrgaRequestMessage request;
         request.setQueryStatisticsOfOrga(condition(1, timeType, start, end, organisations));
-        TalvixGetTempAlarmHandleStatisticsOfOrgaResponseMessage response;
-        if (!store->service.getTempAlarmHandleStatistics(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return rowsOf(response.handleList);
+        return ask(&KRXClientStatisticsManager::getTempAlarmHandleStatistics, request,
+            [](const auto &response) { return rowsOf(response.handleList); });
     }
 
     QStringList details(const char *channel, int organisation, int orgType, int majorType)
@@ -240,10 +234,8 @@ private:
         request.orgaId = organisation;
         request.orgType = orgType;
         request.majorType = majorType;
-        TalvixGetSnapDetailSamplesResponseMessage response;
-        if (!store->service.getSnapDetailSamples(request, response))
-            return {QStringLiteral("refused: ") + store->service.getLastErrorString()};
-        return rowsOf(response.snapDetailList);
+        return ask(&KRXClientStatisticsManager::getSnapDetailSamples, request,
+            [](const auto &response) { return rowsOf(response.snapDetailList); });
     }
 
     /// Alarms of the root, of a site, of two areas below it and of another site: 1, 2, 4, 8 and 16.
@@ -276,21 +268,19 @@ private Q_SLOTS:
 
     void anOrganisationIsCountedByTheSumMode_data()
     {
-        QTest::addColumn<int>("organisation");
-        QTest::addColumn<int>("orgType");
-        QTest::addColumn<QStringList>("expected");
-
-        QTest::newRow("low sum counts what is below, without the organisation's own")
-            << 1 << int(below) << QStringList{"1=30", "10=12", "20=0", "30=0", "40=0", "50=0", "60=0"};
-        QTest::newRow("all sum counts both")
-            << 1 << int(all) << QStringList{"1=31", "20=16", "10=14", "30=0", "40=0", "50=0", "60=0"};
-        QTest::newRow("only current counts the organisation's own and gives no children")
-            << 1 << int(onlyCurrent) << QStringList{"1=1"};
-        QTest::newRow("a site counts its own areas alone")
-            << 10 << int(all) << QStringList{"10=14", "12=8", "11=4", "13=0", "14=0"};
-        QTest::newRow("an area has nothing below it, so there is nothing to show")
-            << 11 << int(below) << QStringList();
-        QTest::newRow("an unknown organisation has no rows") << 4711 << int(all) << QStringList();
+        addRows<int, int, QStringList>({"organisation", "orgType", "expected"},
+            {
+                {"low sum counts what is below, without the organisation's own", 1, int(below),
+                    {"1=30", "10=12", "20=0", "30=0", "40=0", "50=0", "60=0"}},
+                {"all sum counts both", 1, int(all),
+                    {"1=31", "20=16", "10=14", "30=0", "40=0", "50=0", "60=0"}},
+                {"only current counts the organisation's own and gives no children", 1, int(onlyCurrent),
+                    {"1=1"}},
+                {"a site counts its own areas alone", 10, int(all),
+                    {"10=14", "12=8", "11=4", "13=0", "14=0"}},
+                {"an area has nothing below it, so there is nothing to show", 11, int(below), {}},
+                {"an unknown organisation has no rows", 4711, int(all), {}},
+            });
     }
     void anOrganisationIsCountedByTheSumMode()
     {
@@ -326,19 +316,13 @@ private Q_SLOTS:
 
     void bothEndsOfATimeRangeBelongToIt_data()
     {
-        QTest::addColumn<int>("timeType");
-        QTest::addColumn<QByteArray>("start");
-        QTest::addColumn<QByteArray>("end");
-        QTest::addColumn<QStringList>("expected");
-
-        QTest::newRow("hours") << int(hours) << QByteArray("2024-05-02 23") << QByteArray("2024-05-03 00")
-                               << QStringList{"11=6"};
-        QTest::newRow("days") << int(days) << QByteArray("2024-05-01") << QByteArray("2024-05-02")
-                              << QStringList{"11=3"};
-        QTest::newRow("months") << int(months) << QByteArray("2024-04") << QByteArray("2024-05")
-                                << QStringList{"11=31"};
-        QTest::newRow("months written as days count whole")
-            << int(months) << QByteArray("2024-05-01") << QByteArray("2024-05-01") << QStringList{"11=15"};
+        addRows<int, QByteArray, QByteArray, QStringList>({"timeType", "start", "end", "expected"},
+            {
+                {"hours", int(hours), "2024-05-02 23", "2024-05-03 00", {"11=6"}},
+                {"days", int(days), "2024-05-01", "2024-05-02", {"11=3"}},
+                {"months", int(months), "2024-04", "2024-05", {"11=31"}},
+                {"months written as days count whole", int(months), "2024-05-01", "2024-05-01", {"11=15"}},
+            });
     }
     void bothEndsOfATimeRangeBelongToIt()
     {
@@ -395,33 +379,23 @@ private Q_SLOTS:
 
     void devicesAreThoseOfTheBranchAndComeInPages_data()
     {
-        QTest::addColumn<int>("organisation");
-        QTest::addColumn<int>("sortType");
-        QTest::addColumn<int>("pageIndex");
-        QTest::addColumn<int>("pageSize");
-        QTest::addColumn<QStringList>("expected");
-
-        QTest::newRow("the first page")
-            << 10 << int(descending) << 1 << 2 << QStringList{"page 1 of 2", "ipc-121-1=8", "ipc-111-1=4"};
-        QTest::newRow("the last page is shorter")
-            << 10 << int(descending) << 2 << 2 << QStringList{"page 2 of 2", "nvr-110-1=2"};
-        QTest::newRow("ascending") << 10 << int(ascending) << 1 << 2
-                                   << QStringList{"page 1 of 2", "nvr-110-1=2", "ipc-111-1=4"};
-        QTest::newRow("a page behind the last is empty")
-            << 10 << int(descending) << 3 << 2 << QStringList{"page 3 of 2"};
-        QTest::newRow("the greatest page is empty")
-            << 10 << int(descending) << INT_MAX << INT_MAX
-            << QStringList{QStringLiteral("page %1 of 1").arg(INT_MAX)};
-        QTest::newRow("a page before the first is the first")
-            << 10 << int(descending) << -4 << 1 << QStringList{"page 1 of 3", "ipc-121-1=8"};
-        QTest::newRow("a page without rows has ten")
-            << 1 << int(descending) << 1 << 0
-            << QStringList{
-                   "page 1 of 1", "nvr-200-1=16", "ipc-121-1=8", "ipc-111-1=4", "nvr-110-1=2", "nvr-100-1=1"};
-        QTest::newRow("no organisation has no devices")
-            << 0 << int(descending) << 1 << 10 << QStringList{"page 1 of 0"};
-        QTest::newRow("an unknown organisation has no devices")
-            << -7 << int(descending) << 1 << 10 << QStringList{"page 1 of 0"};
+        addRows<int, int, int, int, QStringList>(
+            {"organisation", "sortType", "pageIndex", "pageSize", "expected"},
+            {
+                {"the first page", 10, int(descending), 1, 2, {"page 1 of 2", "ipc-121-1=8", "ipc-111-1=4"}},
+                {"the last page is shorter", 10, int(descending), 2, 2, {"page 2 of 2", "nvr-110-1=2"}},
+                {"ascending", 10, int(ascending), 1, 2, {"page 1 of 2", "nvr-110-1=2", "ipc-111-1=4"}},
+                {"a page behind the last is empty", 10, int(descending), 3, 2, {"page 3 of 2"}},
+                {"the greatest page is empty", 10, int(descending), INT_MAX, INT_MAX,
+                    {u"page %1 of 1"_s.arg(INT_MAX)}},
+                {"a page before the first is the first", 10, int(descending), -4, 1,
+                    {"page 1 of 3", "ipc-121-1=8"}},
+                {"a page without rows has ten", 1, int(descending), 1, 0,
+                    {"page 1 of 1", "nvr-200-1=16", "ipc-121-1=8", "ipc-111-1=4", "nvr-110-1=2",
+                        "nvr-100-1=1"}},
+                {"no organisation has no devices", 0, int(descending), 1, 10, {"page 1 of 0"}},
+                {"an unknown organisation has no devices", -7, int(descending), 1, 10, {"page 1 of 0"}},
+            });
     }
     void devicesAreThoseOfTheBranchAndComeInPages()
     {
@@ -466,42 +440,30 @@ private Q_SLOTS:
 
     void aMalformedRequestIsRefusedWithAReason_data()
     {
-        QTest::addColumn<int>("timeType");
-        QTest::addColumn<int>("orgType");
-        QTest::addColumn<QByteArray>("start");
-        QTest::addColumn<QByteArray>("end");
-        QTest::addColumn<QString>("reason");
-
         const auto form = [](const char *time, const char *wanted) {
-            return QStringLiteral("The time '%1' is not of the form %2.")
-                .arg(QString::fromUtf8(time), QLatin1String(wanted));
+            return u"The time '%1' is not of the form %2."_s.arg(
+                QString::fromUtf8(time), QLatin1String(wanted));
         };
-        QTest::newRow("no time") << int(hours) << int(all) << QByteArray() << QByteArray("2024-05-03 17")
-                                 << form("", "yyyy-MM-dd hh");
-        QTest::newRow("a day for an hour")
-            << int(hours) << int(all) << QByteArray("2024-05-03") << QByteArray("2024-05-03 17")
-            << form("2024-05-03", "yyyy-MM-dd hh");
-        QTest::newRow("a day that does not exist")
-            << int(days) << int(all) << QByteArray("2023-02-29") << QByteArray("2023-03-01")
-            << form("2023-02-29", "yyyy-MM-dd");
-        QTest::newRow("an hour that does not exist")
-            << int(hours) << int(all) << QByteArray("2024-05-03 00") << QByteArray("2024-05-03 24")
-            << form("2024-05-03 24", "yyyy-MM-dd hh");
-        QTest::newRow("a month that does not exist") << int(months) << int(all) << QByteArray("2024-13")
-                                                     << QByteArray("2024-14") << form("2024-13", "yyyy-MM");
-        QTest::newRow("a year that does not exist") << int(months) << int(all) << QByteArray("0000-01")
-                                                    << QByteArray("2024-01") << form("0000-01", "yyyy-MM");
-        QTest::newRow("letters") << int(days) << int(all) << QByteArray("yyyy-MM-dd")
-                                 << QByteArray("2024-05-03") << form("yyyy-MM-dd", "yyyy-MM-dd");
-        QTest::newRow("an unknown time unit")
-            << 4 << int(all) << QByteArray("2024-05") << QByteArray("2024-05")
-            << QStringLiteral("The time unit 4 is unknown.");
-        QTest::newRow("an unknown sum mode")
-            << int(months) << 0 << QByteArray("2024-05") << QByteArray("2024-05")
-            << QStringLiteral("The sum mode 0 is unknown.");
-        QTest::newRow("a time range of all times")
-            << int(hours) << int(all) << QByteArray("0001-01-01 00") << QByteArray("9999-12-31 23")
-            << QStringLiteral("The time range from 0001-01-01 00 to 9999-12-31 23 is too long.");
+        addRows<int, int, QByteArray, QByteArray, QString>({"timeType", "orgType", "start", "end", "reason"},
+            {
+                {"no time", int(hours), int(all), QByteArray(), "2024-05-03 17", form("", "yyyy-MM-dd hh")},
+                {"a day for an hour", int(hours), int(all), "2024-05-03", "2024-05-03 17",
+                    form("2024-05-03", "yyyy-MM-dd hh")},
+                {"a day that does not exist", int(days), int(all), "2023-02-29", "2023-03-01",
+                    form("2023-02-29", "yyyy-MM-dd")},
+                {"an hour that does not exist", int(hours), int(all), "2024-05-03 00", "2024-05-03 24",
+                    form("2024-05-03 24", "yyyy-MM-dd hh")},
+                {"a month that does not exist", int(months), int(all), "2024-13", "2024-14",
+                    form("2024-13", "yyyy-MM")},
+                {"a year that does not exist", int(months), int(all), "0000-01", "2024-01",
+                    form("0000-01", "yyyy-MM")},
+                {"letters", int(days), int(all), "yyyy-MM-dd", "2024-05-03",
+                    form("yyyy-MM-dd", "yyyy-MM-dd")},
+                {"an unknown time unit", 4, int(all), "2024-05", "2024-05", "The time unit 4 is unknown."},
+                {"an unknown sum mode", int(months), 0, "2024-05", "2024-05", "The sum mode 0 is unknown."},
+                {"a time range of all times", int(hours), int(all), "0001-01-01 00", "9999-12-31 23",
+                    "The time range from 0001-01-01 00 to 9999-12-31 23 is too long."},
+            });
     }
     void aMalformedRequestIsRefusedWithAReason()
     {
@@ -512,9 +474,9 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         addAlarmsOnThreeLevels();
         QCOMPARE(alarmBars({1}, orgType, descending, timeType, start.constData(), end.constData()),
-            QStringList(QStringLiteral("refused: ") + reason));
+            QStringList(u"refused: "_s + reason));
         QCOMPARE(alarmLine(1, orgType, timeType, start.constData(), end.constData()),
-            QStringList(QStringLiteral("refused: ") + reason));
+            QStringList(u"refused: "_s + reason));
     }
 
     void aTimeRangeThatEndsBeforeItStartsIsEmpty()
@@ -529,8 +491,8 @@ private Q_SLOTS:
     void theReasonOfAFailureStaysUntilTheNextCall()
     {
         alarmBars({1}, 9);
-        QCOMPARE(store->service.getLastErrorString(), QStringLiteral("The sum mode 9 is unknown."));
-        QCOMPARE(store->service.getLastErrorString(), QStringLiteral("The sum mode 9 is unknown."));
+        QCOMPARE(store->service.getLastErrorString(), u"The sum mode 9 is unknown."_s);
+        QCOMPARE(store->service.getLastErrorString(), u"The sum mode 9 is unknown."_s);
         alarmBars({1}, all);
         QCOMPARE(store->service.getLastErrorString(), QString());
     }
@@ -539,7 +501,7 @@ private Q_SLOTS:
     {
         store->addAlarms("ipc-111-1", "2024-05-03 10:05", INT_MAX);
         store->addAlarms("ipc-111-1", "2024-05-03 10:06", INT_MAX);
-        QCOMPARE(alarmBars({11}, all), QStringList(QStringLiteral("11=%1").arg(INT_MAX)));
+        QCOMPARE(alarmBars({11}, all), QStringList(u"11=%1"_s.arg(INT_MAX)));
     }
 
     void anOrganisationsOnlineFigureIsItsDevicesThatWereOnline()
@@ -628,16 +590,14 @@ private Q_SLOTS:
 
     void groupsAreThoseOfTheOrganisationsThatAreCounted_data()
     {
-        QTest::addColumn<int>("organisation");
-        QTest::addColumn<int>("orgType");
-        QTest::addColumn<QStringList>("expected");
-
-        QTest::newRow("all sum") << 10 << int(all)
-                                 << QStringList{"3 Check-in crew=5", "2 Airport staff=2", "4 Cargo crew=0"};
-        QTest::newRow("low sum") << 10 << int(below) << QStringList{"3 Check-in crew=5", "4 Cargo crew=0"};
-        QTest::newRow("only current") << 10 << int(onlyCurrent) << QStringList{"2 Airport staff=2"};
-        QTest::newRow("no readings") << 20 << int(all) << QStringList();
-        QTest::newRow("unknown organisation") << 99 << int(all) << QStringList();
+        addRows<int, int, QStringList>({"organisation", "orgType", "expected"},
+            {
+                {"all sum", 10, int(all), {"3 Check-in crew=5", "2 Airport staff=2", "4 Cargo crew=0"}},
+                {"low sum", 10, int(below), {"3 Check-in crew=5", "4 Cargo crew=0"}},
+                {"only current", 10, int(onlyCurrent), {"2 Airport staff=2"}},
+                {"no readings", 20, int(all), {}},
+                {"unknown organisation", 99, int(all), {}},
+            });
     }
     void groupsAreThoseOfTheOrganisationsThatAreCounted()
     {
@@ -684,7 +644,7 @@ private Q_SLOTS:
         QVERIFY(byClass.byNumberList.empty());
         request.queryType = 3;
         QVERIFY(!store->service.getTempStatisticsDistributionOfGroups(request, byClass));
-        QCOMPARE(store->service.getLastErrorString(), QStringLiteral("The query type 3 is unknown."));
+        QCOMPARE(store->service.getLastErrorString(), u"The query type 3 is unknown."_s);
         request.queryType = 1;
         request.setPersonGorupIDList({77});
         QVERIFY(store->service.getTempStatisticsDistributionOfGroups(request, byNumber));
@@ -853,19 +813,19 @@ private Q_SLOTS:
 
     void aFailureOfTheDatabaseIsTheReason()
     {
-        store->store.connection().execute(QStringLiteral("DROP TABLE figure"));
+        store->store.connection().execute(u"DROP TABLE figure"_s);
         const QString reason = TestDatabase::usualPlace() == TestDatabase::Place::Postgres
-            ? QStringLiteral("relation \"figure\" does not exist")
-            : QStringLiteral("no such table: figure");
+            ? u"relation \"figure\" does not exist"_s
+            : u"no such table: figure"_s;
         QCOMPARE(alarmLine(1, all, days, "2024-05-01", "2024-05-03"),
-            QStringList(QStringLiteral("refused: The database %1 reports: %2.")
-                            .arg(store->store.connection().displayName(), reason)));
+            QStringList(u"refused: The database %1 reports: %2."_s.arg(
+                store->store.connection().displayName(), reason)));
         SqlStore closed;
         SqlStatisticsManager service(closed);
         TalvixGetSnapSamplesRequestMessage request;
         TalvixGetSnapSamplesResponseMessage response;
         QVERIFY(!service.getSnapSamplesResource(request, response));
-        QCOMPARE(service.getLastErrorString(), QStringLiteral("No database is open."));
+        QCOMPARE(service.getLastErrorString(), u"No database is open."_s);
     }
 
     void theTreeHasParentsBeforeTheirChildren()
@@ -906,7 +866,7 @@ private Q_SLOTS:
         client.organizeOrgaNodes(nodes, groups);
         QStringList rows;
         for (const NODE &node : std::as_const(nodes))
-            rows += QStringLiteral("%1<%2").arg(node.id).arg(node.parentId);
+            rows += u"%1<%2"_s.arg(node.id).arg(node.parentId);
         QCOMPARE(rows, (QStringList{"3<", "4<3", "5<", "6<5", "8<"}));
         nodes.clear();
         groups.clear();
@@ -920,16 +880,16 @@ private Q_SLOTS:
         TalvixUser user;
         QVERIFY(client.getCurUserInfo(user));
         QVERIFY(user.get_id() > 0);
-        QCOMPARE(client.getOrgaInfoById(12)->get_group_name(), std::string("Terminal B"));
+        QCOMPARE(client.getOrgaInfoById(12)->get_group_name(), "Terminal B"s);
         QCOMPARE(client.getOrgaInfoById(12)->get_parent_id(), 10);
         QCOMPARE(client.getOrgaInfoById(4711), nullptr);
-        QCOMPARE(client.getChannelByUid("nvr-110-2")->get_channel_name(), std::string("Channel 2"));
+        QCOMPARE(client.getChannelByUid("nvr-110-2")->get_channel_name(), "Channel 2"s);
         QCOMPARE(client.getChannelByUid("nvr-110"), nullptr);
         QCOMPARE(client.getDevicesByUid("nvr-110")->get_device_type_id(), 2);
         QCOMPARE(client.getDevicesByUid("nvr-110-2"), nullptr);
-        QCOMPARE(client.getDevNameByChannelID("nvr-110-2"), QStringLiteral("Airport recorder - Channel 2"));
+        QCOMPARE(client.getDevNameByChannelID("nvr-110-2"), u"Airport recorder - Channel 2"_s);
         QCOMPARE(client.getDevNameByChannelID("nobody"), QString());
-        QCOMPARE(client.getAlarmTypeByCode(1)->get_alarm_type_name(), std::string("Motion detected"));
+        QCOMPARE(client.getAlarmTypeByCode(1)->get_alarm_type_name(), "Motion detected"s);
         QCOMPARE(client.getAlarmTypeByCode(99), nullptr);
         for (const auto &[type, recorder] :
             {std::pair(1, false), std::pair(2, true), std::pair(3, true), std::pair(9, false)})
@@ -941,8 +901,7 @@ private Q_SLOTS:
         SqlKrxClient client(store->store);
         QCOMPARE(client.getDevNameByChannelID("ipc-321-1"), client.getDevNameByChannelID("ipc-331-1"));
         QCOMPARE(client.getChannelByUid("ipc-331-1")->get_channel_ip(), std::string());
-        QCOMPARE(
-            client.getChannelByUid("ipc-331-1")->get_channel_name(), std::string("Gate camera (inside)"));
+        QCOMPARE(client.getChannelByUid("ipc-331-1")->get_channel_name(), "Gate camera (inside)"s);
         QCOMPARE(client.getDevicesByUid("ipc-321")->get_device_name(),
             client.getDevicesByUid("ipc-331")->get_device_name());
         QVERIFY(client.getDevicesByUid("ipc-321")->get_device_ip()
@@ -959,24 +918,22 @@ private Q_SLOTS:
         client.reload();
         QCOMPARE(spy.count(), 0);
         store->store.connection().execute(
-            QStringLiteral("INSERT INTO organisation (id, parent_id, name) VALUES (70, 1, 'Museum')"));
-        store->store.connection().execute(
-            QStringLiteral("UPDATE organisation SET name = 'Port' WHERE id = 30"));
-        store->store.connection().execute(QStringLiteral("DELETE FROM organisation WHERE id = 60"));
+            u"INSERT INTO organisation (id, parent_id, name) VALUES (70, 1, 'Museum')"_s);
+        store->store.connection().execute(u"UPDATE organisation SET name = 'Port' WHERE id = 30"_s);
+        store->store.connection().execute(u"DELETE FROM organisation WHERE id = 60"_s);
         client.reload();
         QStringList changes;
         for (const QList<QVariant> &change : std::as_const(spy))
-            changes += QStringLiteral("%1 %2")
-                           .arg(change[0].value<TalvixGroup>().get_group_id())
+            changes += u"%1 %2"_s.arg(change[0].value<TalvixGroup>().get_group_id())
                            .arg(static_cast<int>(change[1].value<TalvixOperatorType>()));
         QCOMPARE(changes, (QStringList{"30 2", "70 1", "60 3"}));
-        QCOMPARE(client.getOrgaInfoById(70)->get_group_name(), std::string("Museum"));
+        QCOMPARE(client.getOrgaInfoById(70)->get_group_name(), "Museum"s);
     }
 
     void aStoreOnDiskKeepsItsEvents()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("figures.db"));
+        const QString path = folder.filePath(u"figures.db"_s);
         {
             SqlStore first;
             first.open(path);
@@ -998,37 +955,33 @@ private Q_SLOTS:
     void aDatabaseOfAnOlderVersionIsBroughtUpToDate()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("figures.db"));
+        const QString path = folder.filePath(u"figures.db"_s);
         {
             devdata::Connection old(path);
             devdata::migrate(old, 1);
-            QVERIFY(!old.tableNames().contains(QStringLiteral("imported_file")));
+            QVERIFY(!old.tableNames().contains(u"imported_file"_s));
         }
         SqlStore opened;
         opened.open(path);
-        QVERIFY(opened.connection().tableNames().contains(QStringLiteral("imported_file")));
+        QVERIFY(opened.connection().tableNames().contains(u"imported_file"_s));
     }
 
     void whatIsNoStoreIsRefusedAndLeftAsItIs_data()
     {
-        QTest::addColumn<QString>("sql");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("reason");
-
-        QTest::newRow("a newer version")
-            << QStringLiteral("CREATE TABLE talvix_schema (version INTEGER NOT NULL);"
-                              "INSERT INTO talvix_schema VALUES (1000)")
-            << QByteArray()
-            << QStringLiteral("The database %1 has version 1000, but this program knows only up to 2.");
-        QTest::newRow("a schema without a version")
-            << QStringLiteral("CREATE TABLE talvix_schema (version INTEGER NOT NULL)") << QByteArray()
-            << QStringLiteral("The database %1 does not state its version.");
-        QTest::newRow("a database of another program")
-            << QStringLiteral("CREATE TABLE recipe (name TEXT)") << QByteArray()
-            << QStringLiteral("%1 is a database of another program.");
-        QTest::newRow("a file that is no database")
-            << QString() << QByteArray("this is a letter, not a database\n").repeated(100)
-            << QStringLiteral("%1 cannot be read as a database: file is not a database.");
+        addRows<QString, QByteArray, QString>({"sql", "content", "reason"},
+            {
+                {"a newer version",
+                    "CREATE TABLE talvix_schema (version INTEGER NOT NULL);"
+                    "INSERT INTO talvix_schema VALUES (1000)",
+                    QByteArray(), "The database %1 has version 1000, but this program knows only up to 2."},
+                {"a schema without a version", "CREATE TABLE talvix_schema (version INTEGER NOT NULL)",
+                    QByteArray(), "The database %1 does not state its version."},
+                {"a database of another program", "CREATE TABLE recipe (name TEXT)", QByteArray(),
+                    "%1 is a database of another program."},
+                {"a file that is no database", QString(),
+                    "this is a letter, not a database\n"_ba.repeated(100),
+                    "%1 cannot be read as a database: file is not a database."},
+            });
     }
     void whatIsNoStoreIsRefusedAndLeftAsItIs()
     {
@@ -1036,10 +989,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("other.db"));
+        const QString path = folder.filePath(u"other.db"_s);
         if (content.isEmpty()) {
             devdata::Connection other(path);
-            for (const QString &statement : sql.split(QLatin1Char(';')))
+            for (const QString &statement : sql.split(u';'))
                 other.execute(statement);
         }
         QFile file(path);
@@ -1060,15 +1013,14 @@ private Q_SLOTS:
         QTemporaryDir folder;
         SqlStore refused;
         const auto refusal = [&refused](const QString &url) { return failureOf([&] { refused.open(url); }); };
-        QCOMPARE(
-            refusal(folder.path()), QStringLiteral("%1 is a folder, not a database.").arg(folder.path()));
-        QCOMPARE(refusal({}), QStringLiteral("The name of the database is empty."));
-        const QString nowhere = folder.filePath(QStringLiteral("no/such/figures.db"));
+        QCOMPARE(refusal(folder.path()), u"%1 is a folder, not a database."_s.arg(folder.path()));
+        QCOMPARE(refusal({}), u"The name of the database is empty."_s);
+        const QString nowhere = folder.filePath(u"no/such/figures.db"_s);
         QCOMPARE(refusal(nowhere),
-            QStringLiteral("The database %1 cannot be opened: unable to open database file.").arg(nowhere));
-        QCOMPARE(refusal(QStringLiteral("postgres://user:secret@localhost")),
-            QStringLiteral("postgres://user@localhost does not name a database; it is written "
-                           "postgres://user:password@host:port/database."));
+            u"The database %1 cannot be opened: unable to open database file."_s.arg(nowhere));
+        QCOMPARE(refusal(u"postgres://user:secret@localhost"_s),
+            u"postgres://user@localhost does not name a database; it is written "
+            "postgres://user:password@host:port/database."_s);
         QVERIFY(!refused.isOpen());
     }
 };
